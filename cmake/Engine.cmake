@@ -1,0 +1,11 @@
+# engine/: our own 2D engine; knows nothing of the game.
+file(GLOB_RECURSE OG_ENGINE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.cpp)
+add_library(og_engine STATIC ${OG_ENGINE_SOURCES})
+target_include_directories(og_engine PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(og_engine PUBLIC PkgConfig::SDL2 PkgConfig::SQLITE3 Threads::Threads)
+target_include_directories(og_engine SYSTEM PUBLIC ${RAPIDJSON_INCLUDE_DIRS})
+
+# platform/: the phone's platform side, played by the desktop.
+file(GLOB_RECURSE OG_PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/*.cpp)
+add_library(og_platform STATIC ${OG_PLATFORM_SOURCES})
+target_link_libraries(og_platform PUBLIC og_engine)

@@ -1,0 +1,51 @@
+#include "engine/core/Geometry.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Rect Rect::unionWith(const Rect& r) const {
+    float x0 = std::min(minX(), r.minX()), y0 = std::min(minY(), r.minY());
+    float x1 = std::max(maxX(), r.maxX()), y1 = std::max(maxY(), r.maxY());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+AffineTransform AffineTransform::concat(const AffineTransform& inner) const {
+    AffineTransform r;
+    r.a = a * inner.a + c * inner.b;
+    r.b = b * inner.a + d * inner.b;
+    r.c = a * inner.c + c * inner.d;
+    r.d = b * inner.c + d * inner.d;
+    r.tx = a * inner.tx + c * inner.ty + tx;
+    r.ty = b * inner.tx + d * inner.ty + ty;
+    return r;
+}
+
+AffineTransform AffineTransform::inverted() const {
+    float det = a * d - b * c;
+    if (det == 0.f) return identity();
+    float inv = 1.f / det;
+    AffineTransform r;
+    r.a = d * inv;
+    r.b = -b * inv;
+    r.c = -c * inv;
+    r.d = a * inv;
+    r.tx = (c * ty - d * tx) * inv;
+    r.ty = (b * tx - a * ty) * inv;
+    return r;
+}
+
+Rect AffineTransform::applyRect(const Rect& r) const {
+    Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),
+                 apply({r.minX(), r.maxY()}), apply({r.maxX(), r.maxY()})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace eng
