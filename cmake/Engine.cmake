@@ -7,5 +7,10 @@ target_include_directories(og_engine SYSTEM PUBLIC ${RAPIDJSON_INCLUDE_DIRS})
 
 # platform/: the phone's platform side, played by the desktop.
 file(GLOB_RECURSE OG_PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/*.cpp)
-add_library(og_platform STATIC ${OG_PLATFORM_SOURCES})
-target_link_libraries(og_platform PUBLIC og_engine)
+if(OG_PLATFORM_SOURCES)
+  add_library(og_platform STATIC ${OG_PLATFORM_SOURCES})
+  target_link_libraries(og_platform PUBLIC og_engine)
+else()
+  add_library(og_platform INTERFACE)
+  target_link_libraries(og_platform INTERFACE og_engine)
+endif()

@@ -1,0 +1,26 @@
+#include "src/data/GameStore.h"
+
+#include <cstdlib>
+
+namespace {
+eng::KeyValueStore& storage() {
+    static eng::KeyValueStore store;
+    return store;
+}
+}  // namespace
+
+bool GameStore::open(const std::string& dataDir) {
+    std::string dir = dataDir.empty() ? defaultDataDir() : dataDir;
+    return storage().open(dir + "/" + kFileName);
+}
+
+void GameStore::close() { storage().close(); }
+
+eng::KeyValueStore& GameStore::get() { return storage(); }
+
+std::string GameStore::defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/orbglimmers";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/orbglimmers";
+    return "./orbglimmers-data";
+}
