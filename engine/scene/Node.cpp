@@ -251,6 +251,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
+    eventDispatcher().removeEventListenersForTarget(this);
     std::vector<RefPtr<Node>> kids = children_;
     for (auto& c : kids) c->cleanup();
 }
