@@ -1,7 +1,10 @@
 // Runs timed actions on their targets. Actions of a target step in the
 // order they were added; a finished action is removed after its last step.
+// Actions and targets may be added or removed from inside a step; an action
+// is kept alive while it steps. A paused target keeps its actions.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace eng {

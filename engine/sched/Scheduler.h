@@ -1,7 +1,10 @@
 // Per-frame updates and interval callbacks, keyed by target. Updates run by
 // priority (lower first; equal priorities in the order they were scheduled),
 // then interval callbacks in the order they were scheduled. Paused targets
-// are skipped but keep their state.
+// are skipped but keep their state. Callbacks may schedule and unschedule
+// anything, themselves included; what they add starts on the next frame.
+// A target's paused flag is set by its first entry; later entries join it
+// in whatever state it has.
 #pragma once
 
 #include <climits>
@@ -24,15 +27,20 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // One update per target; scheduling again changes the priority.
+    // One update per target; scheduling again at another priority moves it
+    // there as the newest entry, at the same priority changes nothing.
     void scheduleUpdate(const void* target, int priority, bool paused, Callback fn);
     void unscheduleUpdate(const void* target);
 
     // Calls `fn` every `interval` seconds (0 = every frame); runs 1 + repeat
     // times (kRepeatForever: until unscheduled); the first call comes after
-    // `delay` seconds. Rescheduling a key replaces its interval and repeat.
-    void schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay,
-                  bool paused, const std::string& key);
+    // `delay` seconds. Like a timed action, a timer's first update only
+    // starts its clock, so a 0.5 s delay fires 20 frames of 1/40 s later.
+    // The callback gets the interval (the delay for the first call after
+    // one; the frame time when the interval is 0). Rescheduling a live key
+    // replaces its interval and repeat and counts the repeats afresh.
+    void schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key);
     void unschedule(const std::string& key, const void* target);
     bool isScheduled(const std::string& key, const void* target) const;
     void unscheduleAllForTarget(const void* target);

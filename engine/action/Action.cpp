@@ -1,0 +1,10 @@
+#include "engine/action/Action.h"
+
+namespace eng {
+
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+    originalTarget_ = target;
+}
+
+}  // namespace eng
