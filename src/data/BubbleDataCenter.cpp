@@ -5,6 +5,8 @@
 
 #include "engine/core/WallClock.h"
 #include "src/data/BubbleSaveManage.h"
+#include "src/data/CsvParser.h"
+#include "src/data/LevelReader.h"
 #include "src/data/GameStore.h"
 #include "src/data/TimeText.h"
 
@@ -268,3 +270,13 @@ std::tm BubbleDataCenter::localTime(int64_t t) {
     localtime_r(&tt, &out);
     return out;
 }
+
+// ---- tables -------------------------------------------------------------------
+
+void BubbleDataCenter::Readm_propslist(int level) { propsList_ = LevelReader::readFile(level); }
+
+void BubbleDataCenter::ReadButtonList() {
+    buttonList_ = CsvParser::getInstance()->parserCsvFile("CSV/LevelMapData.csv");
+}
+
+void BubbleDataCenter::ReadArmatureList() { armatureList_ = CsvParser::getInstance()->parserCsvFile("env.csv"); }

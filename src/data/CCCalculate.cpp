@@ -1,0 +1,15 @@
+#include "src/data/CCCalculate.h"
+
+#include <utility>
+
+#include "src/data/BubbleDataCenter.h"
+#include "src/data/LevelReader.h"
+
+NormalObj CCCalculate::GetGameData(int level) {
+    BubbleDataCenter* state = BubbleDataCenter::getInstance();
+    LevelReader::Result result = LevelReader::build(state->getm_propslist(), level);
+    state->setbubbleposPY(result.bubbleposPY);
+    state->setColorCount(result.record.colorCount);
+    state->setMode(result.record.mode);
+    return std::move(result.record);
+}

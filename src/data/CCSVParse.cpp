@@ -1,0 +1,6 @@
+#include "src/data/CCSVParse.h"
+
+CCSVParse* CCSVParse::getInstance() {
+    static CCSVParse instance;
+    return &instance;
+}

@@ -1,0 +1,6 @@
+#include "src/data/CsvParser.h"
+
+CsvParser* CsvParser::getInstance() {
+    static CsvParser instance;
+    return &instance;
+}

@@ -1,0 +1,104 @@
+#include "src/data/LevelReader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "src/data/CCSVParse.h"
+
+namespace {
+
+constexpr int kRandomBatCode = 60;
+constexpr int kRandomDiscolorCode = 64;
+constexpr int kBatOverlay = 2;
+constexpr int kDiscolorOverlay = 4;
+constexpr int kFirstSpecialKind = 5;
+constexpr int kWheelMode = 2;
+
+int randomBelow(int n) { return static_cast<int>(lrand48() % n); }
+
+const std::string& keyAt(const CsvRow& row, size_t k) {
+    static const std::string empty;
+    return k < row.size() ? row[k].first : empty;
+}
+
+int cellInt(const CsvRow& row, size_t k) { return k < row.size() ? csvToInt(row[k].second) : 0; }
+
+void readLevelValues(const CsvRow& keys, NormalObj& record) {
+    record.mode = csvToInt(keyAt(keys, 0));
+    record.shotCount = csvToInt(keyAt(keys, 1));
+    // Colours are drawn modulo this count, so it must stay in 1..5.
+    record.colorCount = std::clamp(csvToInt(keyAt(keys, 2)), 1, 5);
+    record.goalCount = csvToInt(keyAt(keys, 3));
+    record.starScore1 = csvToInt(keyAt(keys, 4));
+    record.starScore2 = csvToInt(keyAt(keys, 5));
+    record.starScore3 = csvToInt(keyAt(keys, 6));
+    record.colOffset = csvToInt(keyAt(keys, 7));
+    record.rowOffset = csvToInt(keyAt(keys, 8));
+}
+
+BallObj readBall(const CsvRow& row, const NormalObj& record) {
+    BallObj ball(cellInt(row, 0), cellInt(row, 3), cellInt(row, 1), cellInt(row, 2), 0);
+    if (record.colOffset > 0) {
+        ball.col -= record.colOffset;
+        ball.row -= record.rowOffset;
+    }
+    if (ball.kind == kRandomBatCode) {
+        ball.kind = randomBelow(record.colorCount);
+        ball.overlay = kBatOverlay;
+    } else if (ball.kind == kRandomDiscolorCode) {
+        ball.kind = randomBelow(record.colorCount);
+        ball.overlay = kDiscolorOverlay;
+    }
+    return ball;
+}
+
+void shuffleColours(std::vector<BallObj>& balls) {
+    std::vector<int> colours;
+    for (const BallObj& ball : balls) {
+        if (ball.kind < kFirstSpecialKind) colours.push_back(ball.kind);
+    }
+    for (size_t i = 1; i < colours.size(); ++i) {
+        std::swap(colours[i], colours[randomBelow(static_cast<int>(i + 1))]);
+    }
+    size_t next = 0;
+    for (BallObj& ball : balls) {
+        if (ball.kind < kFirstSpecialKind) ball.kind = colours[next++];
+    }
+}
+
+}  // namespace
+
+std::string LevelReader::fileName(int level) {
+    char name[40];
+    std::snprintf(name, sizeof name, "LevelData/Level_%03d.csv", level);
+    return name;
+}
+
+CsvTable LevelReader::readFile(int level) { return CCSVParse::getInstance()->parserCsvFile(fileName(level)); }
+
+bool LevelReader::keepsFileColours(int level) {
+    return level <= 2 || level == 11 || level == 20 || level == 34;
+}
+
+int LevelReader::shotsAtLoad(int level, int fileShots) {
+    return level > 26 && fileShots > 13 ? fileShots - 5 : fileShots;
+}
+
+LevelReader::Result LevelReader::build(const CsvTable& props, int level) {
+    // No level file: an empty board with the record's defaults (our choice;
+    // the play screen only needs a record without balls).
+    Result result;
+    if (props.empty()) return result;
+
+    NormalObj& record = result.record;
+    readLevelValues(props.front(), record);
+    result.bubbleposPY = record.rowOffset % 2 == 0 ? 1 : 0;
+    for (size_t r = 1; r < props.size(); ++r) record.balls.push_back(readBall(props[r], record));
+    if (!keepsFileColours(level)) shuffleColours(record.balls);
+    if (record.mode == kWheelMode) record.goalCount = 1;
+    record.shotCount = shotsAtLoad(level, record.shotCount);
+    return result;
+}
