@@ -48,6 +48,7 @@ public:
 
     // Frame statistics (draw calls and triangles of the last frame).
     virtual uint32_t drawCalls() const { return 0; }
+    virtual uint32_t triangles() const { return 0; }
 };
 
 }  // namespace eng

@@ -1,0 +1,407 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/SdlQuadCopy.h"
+#include "engine/render/SdlTextureCache.h"
+#include "engine/res/Texture.h"
+
+namespace eng {
+
+namespace {
+
+SDL_BlendMode toSdl(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Texture* makeTarget(SDL_Renderer* renderer, int w, int h, SDL_TextureAccess access) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    return t;
+}
+
+// NaN goes to 0 as well.
+float unitClamp(float v) { return v > 0.f ? (v < 1.f ? v : 1.f) : 0.f; }
+
+void destroy(SDL_Texture*& t) {
+    if (t) SDL_DestroyTexture(t);
+    t = nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+    if (!window) return nullptr;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        log::warn("no renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, software));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface, true));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software)
+    : renderer_(renderer),
+      surface_(surface),
+      software_(software),
+      targetsSupported_(SDL_RenderTargetSupported(renderer) == SDL_TRUE),
+      textures_(std::make_unique<SdlTextureCache>(renderer, !software)) {}
+
+SdlRenderer::~SdlRenderer() {
+    textures_.reset();
+    releaseTargets();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::setDesignSize(Size design) {
+    if (std::isfinite(design.width) && std::isfinite(design.height) && design.width > 0.f &&
+        design.height > 0.f)
+        design_ = design;
+}
+
+Size SdlRenderer::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {float(w), float(h)};
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(const Texture& texture) { return textures_->get(texture); }
+
+void SdlRenderer::releaseTargets() {
+    destroy(frame_);
+    destroy(scratch_);
+    for (ClipTargets& t : clipTargets_) {
+        destroy(t.stencil);
+        destroy(t.content);
+    }
+    clipTargets_.clear();
+}
+
+// ---- frame ------------------------------------------------------------------
+
+void SdlRenderer::beginFrame(Color4B clear) {
+    textures_->sweep();
+    int w = 0, h = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != outW_ || h != outH_) {
+        releaseTargets();
+        outW_ = w;
+        outH_ = h;
+    }
+    scaleX_ = float(outW_) / design_.width;
+    scaleY_ = float(outH_) / design_.height;
+    // A window's shown buffer cannot be read back, so its frames are drawn
+    // into a texture that keeps the last one readable.
+    if (!surface_ && targetsSupported_ && !frame_ && outW_ > 0 && outH_ > 0)
+        frame_ = makeTarget(renderer_, outW_, outH_, SDL_TEXTUREACCESS_TARGET);
+
+    clips_.clear();
+    batchVertices_.clear();
+    batchIndices_.clear();
+    drawCalls_ = triangles_ = 0;
+    inFrame_ = true;
+    selectTarget();
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    if (!inFrame_) return;
+    while (!clips_.empty()) endClip();
+    flush();
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (frame_) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+    lastDrawCalls_ = drawCalls_;
+    lastTriangles_ = triangles_;
+    inFrame_ = false;
+    hasFrame_ = true;
+}
+
+bool SdlRenderer::readPixels(Image& out) {
+    if (!hasFrame_ || inFrame_ || (!surface_ && !frame_) || outW_ <= 0 || outH_ <= 0) return false;
+    Image frame(outW_, outH_);
+    SDL_SetRenderTarget(renderer_, frame_);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(),
+                                   outW_ * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (ok) out = std::move(frame);
+    return ok;
+}
+
+// ---- triangles --------------------------------------------------------------
+
+void SdlRenderer::Bounds::add(float x, float y) {
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, BlendMode blend) {
+    if (!inFrame_ || !vertices || !indices || vertexCount <= 0 || indexCount < 3) return;
+    bool discard = false;
+    ClipLevel* clip = activeClip(discard);
+    if (discard) return;
+    // A stencil at threshold 1 counts the drawn shape, transparent texels
+    // included, so its triangles are filled plain white.
+    bool shapeOnly = clip && clip->drawingStencil && !(clip->rule.alphaThreshold < 1.f);
+    SDL_Texture* sdlTex = nullptr;
+    if (texture && !shapeOnly) {
+        sdlTex = textures_->get(*texture);
+        if (!sdlTex) return;
+    }
+    int mode = clip && clip->drawingStencil ? SDL_BLENDMODE_BLEND : toSdl(blend);
+    if (!batchIndices_.empty() && (sdlTex != batchTexture_ || mode != batchBlend_)) flush();
+    batchTexture_ = sdlTex;
+    batchBlend_ = mode;
+
+    size_t indexMark = batchIndices_.size(), vertexMark = batchVertices_.size();
+    indexCount -= indexCount % 3;
+    if (!appendIndices(indices, indexCount, vertexCount) ||
+        !appendVertices(vertices, vertexCount, shapeOnly)) {
+        batchIndices_.resize(indexMark);
+        batchVertices_.resize(vertexMark);
+        return;
+    }
+    if (clip) {
+        Bounds& bounds = clip->drawingStencil ? clip->stencilBounds : clip->contentBounds;
+        for (size_t i = vertexMark; i < batchVertices_.size(); ++i)
+            bounds.add(batchVertices_[i].position.x, batchVertices_[i].position.y);
+    }
+    triangles_ += uint32_t(indexCount / 3);
+    if (software_ && sdlTex && matchCopies(*texture, indexMark)) {
+        batchIndices_.resize(indexMark);
+        batchVertices_.resize(vertexMark);
+        flush();
+        for (const QuadCopy& q : copies_) copyQuad(sdlTex, q);
+    }
+}
+
+bool SdlRenderer::matchCopies(const Texture& texture, size_t indexMark) {
+    size_t count = batchIndices_.size() - indexMark;
+    if (count % 6 != 0) return false;
+    // SDL turns a copy through a temporary picture of the box's size, so
+    // huge boxes stay triangles.
+    float limit = 2.f * float(std::max(outW_, outH_));
+    copies_.resize(count / 6);
+    for (size_t q = 0; q < copies_.size(); ++q) {
+        QuadCopy& copy = copies_[q];
+        if (!matchQuadCopy(batchVertices_.data(), batchIndices_.data() + indexMark + 6 * q,
+                           texture.pixelsWide(), texture.pixelsHigh(), copy) ||
+            copy.box.w > limit || copy.box.h > limit)
+            return false;
+    }
+    return true;
+}
+
+void SdlRenderer::copyQuad(SDL_Texture* texture, const QuadCopy& q) {
+    SDL_SetTextureBlendMode(texture, SDL_BlendMode(batchBlend_));
+    SDL_SetTextureColorMod(texture, q.color.r, q.color.g, q.color.b);
+    SDL_SetTextureAlphaMod(texture, q.color.a);
+    SDL_RenderCopyExF(renderer_, texture, &q.source, &q.box, q.degrees, nullptr,
+                      q.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    ++drawCalls_;
+}
+
+bool SdlRenderer::appendIndices(const int* indices, int count, int vertexCount) {
+    int base = int(batchVertices_.size());
+    for (int i = 0; i < count; ++i) {
+        int index = indices[i];
+        if (index < 0 || index >= vertexCount) return false;
+        batchIndices_.push_back(base + index);
+    }
+    return true;
+}
+
+// False for a draw to leave out: a position that is not finite or so far
+// off that SDL's fixed-point filler would overflow, or nothing but
+// transparent vertices (touch-blocking layers, faded nodes), which would
+// cost a software blend of every pixel and change nothing.
+bool SdlRenderer::appendVertices(const Vertex* vertices, int count, bool shapeOnly) {
+    constexpr float kFarthest = float(1 << 22);
+    float flipY = float(outH_);
+    uint8_t alphaSeen = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        SDL_Vertex out;
+        out.position = {v.pos.x * scaleX_, flipY - v.pos.y * scaleY_};
+        if (!(std::fabs(out.position.x) < kFarthest && std::fabs(out.position.y) < kFarthest)) return false;
+        out.color =
+            shapeOnly ? SDL_Color{255, 255, 255, 255} : SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        // SDL rejects a whole call for one coordinate outside 0..1.
+        out.tex_coord = {unitClamp(v.uv.x), unitClamp(v.uv.y)};
+        batchVertices_.push_back(out);
+        alphaSeen |= out.color.a;
+    }
+    return alphaSeen != 0;
+}
+
+void SdlRenderer::flush() {
+    if (batchIndices_.empty()) return;
+    if (batchTexture_) {
+        // Vertex colours tint geometry; a tint left from a copy must not.
+        SDL_SetTextureBlendMode(batchTexture_, SDL_BlendMode(batchBlend_));
+        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batchTexture_, 255);
+    } else
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BlendMode(batchBlend_));
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
+                       batchIndices_.data(), int(batchIndices_.size()));
+    ++drawCalls_;
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+// ---- clipping ---------------------------------------------------------------
+
+SdlRenderer::ClipLevel* SdlRenderer::activeClip(bool& discard) {
+    for (size_t i = clips_.size(); i-- > 0;) {
+        ClipLevel& level = clips_[i];
+        if (!level.passthrough) return &level;
+        // A stencil that cannot be kept is not drawn at all.
+        if (level.drawingStencil) discard = true;
+    }
+    return nullptr;
+}
+
+SDL_Texture* SdlRenderer::targetBelow(size_t depth) const {
+    while (depth-- > 0) {
+        const ClipLevel& level = clips_[depth];
+        if (level.passthrough) continue;
+        return level.drawingStencil ? clipTargets_[depth].stencil : clipTargets_[depth].content;
+    }
+    return frame_;
+}
+
+void SdlRenderer::selectTarget() { SDL_SetRenderTarget(renderer_, targetBelow(clips_.size())); }
+
+bool SdlRenderer::ensureClipTargets(size_t depth) {
+    if (!targetsSupported_ || outW_ <= 0 || outH_ <= 0) return false;
+    if (clipTargets_.size() <= depth) clipTargets_.resize(depth + 1);
+    ClipTargets& t = clipTargets_[depth];
+    if (!t.stencil) t.stencil = makeTarget(renderer_, outW_, outH_, SDL_TEXTUREACCESS_TARGET);
+    if (!t.content) t.content = makeTarget(renderer_, outW_, outH_, SDL_TEXTUREACCESS_TARGET);
+    if (!scratch_) scratch_ = makeTarget(renderer_, outW_, outH_, SDL_TEXTUREACCESS_STREAMING);
+    return t.stencil && t.content && scratch_;
+}
+
+void SdlRenderer::beginStencil(bool inverted, float alphaThreshold) {
+    if (!inFrame_) return;
+    flush();
+    // Without render targets the content is drawn unclipped and the
+    // stencil dropped: the picture stays readable.
+    bool passthrough = !ensureClipTargets(clips_.size());
+    if (passthrough) log::missingAsset("render targets", "clipping unavailable on this renderer");
+    clips_.push_back({ClipRule{inverted, alphaThreshold}, passthrough, true, {}, {}});
+    clearTarget();
+}
+
+void SdlRenderer::clearTarget() {
+    selectTarget();
+    if (clips_.back().passthrough) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::beginClipContent() {
+    if (clips_.empty() || !clips_.back().drawingStencil) return;
+    flush();
+    clips_.back().drawingStencil = false;
+    clearTarget();
+}
+
+void SdlRenderer::endClip() {
+    if (clips_.empty()) return;
+    flush();
+    PixelRect changed;
+    if (!clips_.back().drawingStencil && !clips_.back().passthrough) changed = compositeTopLevel();
+    clips_.pop_back();
+    selectTarget();
+    // What a nested clip drew is content (or stencil) of the one around it.
+    bool discard = false;
+    ClipLevel* outer = activeClip(discard);
+    if (outer && changed.w > 0) {
+        Bounds& bounds = outer->drawingStencil ? outer->stencilBounds : outer->contentBounds;
+        bounds.add(float(changed.x), float(changed.y));
+        bounds.add(float(changed.x + changed.w), float(changed.y + changed.h));
+    }
+}
+
+SdlRenderer::PixelRect SdlRenderer::clipRegion(const ClipLevel& level) const {
+    Bounds b = level.contentBounds;
+    if (!level.rule.inverted) {
+        b.minX = std::max(b.minX, level.stencilBounds.minX);
+        b.minY = std::max(b.minY, level.stencilBounds.minY);
+        b.maxX = std::min(b.maxX, level.stencilBounds.maxX);
+        b.maxY = std::min(b.maxY, level.stencilBounds.maxY);
+    }
+    int x0 = std::max(0, int(std::floor(std::max(b.minX, -1.f))));
+    int y0 = std::max(0, int(std::floor(std::max(b.minY, -1.f))));
+    int x1 = std::min(outW_, int(std::ceil(std::min(b.maxX, float(outW_)))));
+    int y1 = std::min(outH_, int(std::ceil(std::min(b.maxY, float(outH_)))));
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool SdlRenderer::readRegion(SDL_Texture* target, const PixelRect& r, std::vector<uint32_t>& out) {
+    out.resize(size_t(r.w) * size_t(r.h));
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_Rect rect{r.x, r.y, r.w, r.h};
+    return SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, out.data(), r.w * 4) == 0;
+}
+
+void SdlRenderer::writeRegion(SDL_Texture* target, const PixelRect& r, const std::vector<uint32_t>& pixels) {
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_Rect rect{r.x, r.y, r.w, r.h};
+    SDL_UpdateTexture(scratch_, &rect, pixels.data(), r.w * 4);
+    SDL_RenderCopy(renderer_, scratch_, &rect, &rect);
+    ++drawCalls_;
+}
+
+// Nothing outside the content's bounds changes (and, unless inverted,
+// nothing outside the stencil's), so only that region goes through the CPU.
+SdlRenderer::PixelRect SdlRenderer::compositeTopLevel() {
+    const ClipLevel& level = clips_.back();
+    PixelRect r = clipRegion(level);
+    if (r.w == 0) return {};
+    size_t depth = clips_.size() - 1;
+    SDL_Texture* background = targetBelow(depth);
+    if (!readRegion(clipTargets_[depth].stencil, r, stencilPixels_) ||
+        !readRegion(clipTargets_[depth].content, r, contentPixels_) ||
+        !readRegion(background, r, backgroundPixels_))
+        return {};
+    compositeClip(level.rule, stencilPixels_.data(), contentPixels_.data(), backgroundPixels_.data(),
+                  backgroundPixels_.size());
+    writeRegion(background, r, backgroundPixels_);
+    return r;
+}
+
+}  // namespace eng

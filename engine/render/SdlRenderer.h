@@ -1,0 +1,143 @@
+// Draws the node tree through SDL2's renderer, either into a window
+// (accelerated when the machine has it, software otherwise) or into an
+// offscreen software surface that needs no display and no SDL video init.
+//
+// Design pixels (y up) are stretched to the output by exact fit: x and y
+// scale independently. Consecutive triangles with the same texture and
+// blend mode go to SDL in one call; on software backends textured
+// rectangles (sprites, glyphs, particles) go as picture copies instead,
+// which that backend draws exactly and fastest. Statistics count the calls
+// made into SDL. Clipping draws the stencil and the
+// clipped content into their own target textures and combines them with
+// the background on the CPU; clipping nodes are few, so this favours being
+// right on every backend over being fast.
+// Required for: windowed runs, screenshots, the renderer tests and bench.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/ClipComposite.h"
+#include "engine/render/Renderer.h"
+#include "engine/res/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace eng {
+
+class SdlTextureCache;
+struct QuadCopy;
+
+class SdlRenderer final : public Renderer {
+public:
+    // Null when SDL cannot make a renderer for the window.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // `width` x `height` real pixels; null for a non-positive size.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // The design area mapped onto the output (720 x 1280 unless set).
+    void setDesignSize(Size design);
+    Size designSize() const { return design_; }
+
+    void beginFrame(Color4B clear) override;
+    void endFrame() override;
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendMode blend) override;
+    void beginStencil(bool inverted, float alphaThreshold) override;
+    void beginClipContent() override;
+    void endClip() override;
+    // The last finished frame; false before the first one and while a frame
+    // is being drawn.
+    bool readPixels(Image& out) override;
+    Size outputSize() const override;
+
+    uint32_t drawCalls() const override { return lastDrawCalls_; }
+    uint32_t triangles() const override { return lastTriangles_; }
+
+    bool isSoftware() const { return software_; }
+    // The SDL objects underneath (benchmarks compare against raw SDL).
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // The SDL copy of `texture`, uploaded on first use; null if SDL refuses.
+    SDL_Texture* sdlTexture(const Texture& texture);
+
+private:
+    struct Bounds {
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        void add(float x, float y);
+    };
+    struct ClipLevel {
+        ClipRule rule;
+        bool passthrough = false;  // no targets: content unclipped
+        bool drawingStencil = true;
+        Bounds stencilBounds;
+        Bounds contentBounds;
+    };
+    struct ClipTargets {
+        SDL_Texture* stencil = nullptr;
+        SDL_Texture* content = nullptr;
+    };
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software);
+    bool appendIndices(const int* indices, int count, int vertexCount);
+    bool appendVertices(const Vertex* vertices, int count, bool shapeOnly);
+    // Software backends: true when the triangles added since `indexMark`
+    // are all picture copies (left in copies_).
+    bool matchCopies(const Texture& texture, size_t indexMark);
+    void copyQuad(SDL_Texture* texture, const QuadCopy& q);
+    void flush();
+    void selectTarget();
+    // The innermost clip that has targets; `discard` is set when the draw
+    // belongs to a stencil that has none.
+    ClipLevel* activeClip(bool& discard);
+    // Where levels below `depth` draw (the frame when there are none).
+    SDL_Texture* targetBelow(size_t depth) const;
+    void clearTarget();
+    bool ensureClipTargets(size_t depth);
+    void releaseTargets();
+    PixelRect clipRegion(const ClipLevel& level) const;
+    bool readRegion(SDL_Texture* target, const PixelRect& r, std::vector<uint32_t>& out);
+    void writeRegion(SDL_Texture* target, const PixelRect& r, const std::vector<uint32_t>& pixels);
+    // Returns the output region it changed.
+    PixelRect compositeTopLevel();
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;  // offscreen output, owned; null for a window
+    bool software_;
+    bool targetsSupported_;
+    std::unique_ptr<SdlTextureCache> textures_;
+    Size design_{720.f, 1280.f};
+    int outW_ = 0, outH_ = 0;
+    float scaleX_ = 1.f, scaleY_ = 1.f;
+
+    // Windows draw into this texture so a finished frame can be read back
+    // after it was presented.
+    SDL_Texture* frame_ = nullptr;
+    // Per clip depth, sized to the output; kept between frames.
+    std::vector<ClipTargets> clipTargets_;
+    SDL_Texture* scratch_ = nullptr;
+    std::vector<ClipLevel> clips_;
+    std::vector<uint32_t> stencilPixels_, contentPixels_, backgroundPixels_;
+
+    std::vector<QuadCopy> copies_;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    int batchBlend_ = 0;
+
+    bool inFrame_ = false;
+    bool hasFrame_ = false;
+    uint32_t drawCalls_ = 0, triangles_ = 0;
+    uint32_t lastDrawCalls_ = 0, lastTriangles_ = 0;
+};
+
+}  // namespace eng
