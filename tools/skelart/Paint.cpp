@@ -1,0 +1,119 @@
+#include "tools/skelart/Paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace skel {
+
+Rgb parseColour(const std::string& hex) {
+    if (hex.size() != 7 || hex[0] != '#') return {};
+    auto channel = [&](int at) { return std::strtol(hex.substr(at, 2).c_str(), nullptr, 16) / 255.0; };
+    return {channel(1), channel(3), channel(5)};
+}
+
+Rgb shade(const Rgb& c, double amount) {
+    const double t = std::clamp(amount, -1.0, 1.0);
+    auto mix = [t](double v) { return t >= 0 ? v + (1 - v) * t : v * (1 + t); };
+    return {mix(c.r), mix(c.g), mix(c.b)};
+}
+
+void setColour(cairo_t* cr, const Rgb& c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgb& c, double alpha) {
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    const Rgb core = shade(c, 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 0.0, core.r, core.g, core.b, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 0.35, c.r, c.g, c.b, alpha * 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 1.0, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+void sphere(cairo_t* cr, double cx, double cy, double r, const Rgb& c) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r);
+    const Rgb hi = shade(c, 0.55), lo = shade(c, -0.45);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.6, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_save(cr);
+    cairo_translate(cr, cx - r * 0.35, cy - r * 0.45);
+    cairo_scale(cr, r * 0.32, r * 0.18);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
+}
+
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn) {
+    cairo_new_path(cr);
+    for (int i = 0; i < points * 2; ++i) {
+        const double a = turn - M_PI / 2 + i * M_PI / points;
+        const double r = i % 2 ? inner : outer;
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+}
+
+void fillVertical(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+}
+
+void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxW,
+                  const Rgb& fill, const Rgb& outline) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    if (e.width > maxW && e.width > 0) {
+        size *= maxW / e.width;
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, text.c_str(), &e);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+    cairo_text_path(cr, text.c_str());
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, outline);
+    cairo_set_line_width(cr, std::max(2.0, size * 0.16));
+    cairo_stroke_preserve(cr);
+    fillVertical(cr, cy - e.height / 2, cy + e.height / 2, shade(fill, 0.5), fill);
+    cairo_new_path(cr);
+}
+
+void strokeAndFill(cairo_t* cr, const Rgb& fill, const Rgb& outline, double width) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, outline);
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
+    setColour(cr, fill);
+    cairo_fill(cr);
+}
+
+}  // namespace skel
