@@ -30,6 +30,8 @@ void Director::destroyInstance() {
     ReleasePool::instance().drain();
     delete d;
     gDirector = nullptr;
+    // Listeners and actions the director's parts held are released as they go.
+    ReleasePool::instance().drain();
 }
 
 Director::Director()

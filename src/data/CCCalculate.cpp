@@ -1,4 +1,4 @@
-#include "src/data/CCCalculate.h"
+#include "src/play/board/CCCalculate.h"
 
 #include <utility>
 

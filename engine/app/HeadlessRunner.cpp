@@ -1,0 +1,27 @@
+#include "engine/app/HeadlessRunner.h"
+
+#include "engine/core/WallClock.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Director.h"
+
+namespace eng {
+
+HeadlessRunner::HeadlessRunner() = default;
+HeadlessRunner::~HeadlessRunner() = default;
+
+bool HeadlessRunner::frame() {
+    WallClock::advance(kFrameDt);
+    Director::getInstance().stepFrame(kFrameDt);
+    return true;
+}
+
+bool HeadlessRunner::capture(Image& out) {
+    if (!offscreen_) offscreen_ = SdlRenderer::createOffscreen(kCaptureWidth, kCaptureHeight);
+    if (!offscreen_) return false;
+    Director& director = Director::getInstance();
+    offscreen_->setDesignSize(director.getVisibleSize());
+    director.render(*offscreen_);
+    return offscreen_->readPixels(out);
+}
+
+}  // namespace eng

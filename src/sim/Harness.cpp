@@ -1,0 +1,187 @@
+#include "src/sim/Harness.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/app/HeadlessRunner.h"
+#include "engine/app/View.h"
+#include "engine/app/WindowedLoop.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/res/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "platform/PlatformBridge.h"
+#include "src/sim/DemoApplication.h"
+#include "src/sim/HarnessHooks.h"
+#include "src/sim/NodeFinder.h"
+#include "src/sim/OptionParser.h"
+#include "src/sim/ResourcePaths.h"
+#include "src/sim/ScriptRunner.h"
+#include "src/sim/Snapshot.h"
+
+namespace sim {
+
+namespace {
+
+void complain(const std::string& message) { std::fprintf(stderr, "orbglimmers: %s\n", message.c_str()); }
+
+eng::Scene* runningScene() { return eng::Director::getInstance().getRunningScene(); }
+
+rapidjson::Value platformSection(rapidjson::Document::AllocatorType& alloc) {
+    const platform::PlatformBridge& bridge = platform::PlatformBridge::getInstance();
+    rapidjson::Value out(rapidjson::kObjectType);
+    out.AddMember("interstitials", bridge.interstitialsShown(), alloc);
+    out.AddMember("video_requests", bridge.videoRequests(), alloc);
+    out.AddMember("video_playing", bridge.isVideoPlaying(), alloc);
+    rapidjson::Value messages(rapidjson::kArrayType);
+    for (const std::string& m : bridge.messagesSent())
+        messages.PushBack(rapidjson::Value(m.c_str(), rapidjson::SizeType(m.size()), alloc), alloc);
+    out.AddMember("messages", messages, alloc);
+    return out;
+}
+
+}  // namespace
+
+Harness::Harness(HarnessHooks& hooks) : hooks_(hooks) {
+    hooks_.conditions.add("scene",
+                          [](const std::string& name) { return mainLayerName(runningScene()) == name; });
+    hooks_.conditions.add("dialog", [&dialogs = hooks_.dialogs](const std::string& name) {
+        for (const std::string& d : dialogs.openDialogs(runningScene()))
+            if (d == name) return true;
+        return false;
+    });
+    hooks_.conditions.add("visible", [](const std::string& target) {
+        return findVisibleNode(runningScene(), target) != nullptr;
+    });
+    hooks_.snapshot.addSection("platform", platformSection);
+}
+
+std::string Harness::unavailableOption(const HarnessOptions& o) const {
+    if (o.checkData && !hooks_.checkData) return "--check-data";
+    if (!o.sets.empty() && !hooks_.setStoreValue) return "--set";
+    if (o.startLevel && !hooks_.startLevel) return "--start-level";
+    if (o.autoplay && !hooks_.autoplayFrame) return "--autoplay";
+    return {};
+}
+
+int Harness::run(const std::vector<std::string>& args) {
+    OptionParseResult parsed = parseOptions(args);
+    if (!parsed.ok()) {
+        complain(parsed.error);
+        return kExitUsage;
+    }
+    const HarnessOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(optionsHelp().c_str(), stdout);
+        return 0;
+    }
+    if (std::string missing = unavailableOption(options); !missing.empty()) {
+        complain(missing + " is not available yet");
+        return kExitUsage;
+    }
+    eng::log::setVerbose(options.verbose);
+    Script script;
+    if (!options.script.empty()) {
+        script = loadScript(options.script);
+        if (!script.ok()) {
+            complain(script.error);
+            return kExitUsage;
+        }
+    }
+    prepare(options);
+    if (options.checkData) {
+        int code = hooks_.checkData(options);
+        tearDown();
+        return code;
+    }
+    int code = applySets(options) ? launchAndRun(options, script) : kExitUsage;
+    tearDown();
+    return code;
+}
+
+bool Harness::applySets(const HarnessOptions& options) const {
+    for (const auto& [key, value] : options.sets) {
+        if (std::string problem = hooks_.setStoreValue(key, value); !problem.empty()) {
+            complain("--set " + key + "=" + value + ": " + problem);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Harness::prepare(const HarnessOptions& options) const {
+    if (options.clock) eng::WallClock::pin(*options.clock);
+    if (options.seed) srand48(long(*options.seed));
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    for (const std::string& dir : options.resDirs) files.addSearchPath(dir);
+    if (std::string builtIn = builtInResourceDir(programPath()); !builtIn.empty())
+        files.addSearchPath(builtIn);
+    if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
+    eng::AudioEngine::install(eng::AudioEngine::createDefault(options.headless));
+    platform::PlatformBridge& bridge = platform::PlatformBridge::getInstance();
+    bridge.setVideoAvailable(!options.noVideo);
+    bridge.setVideoPlayback(options.headless ? platform::VideoPlayback::Recorded
+                                             : platform::VideoPlayback::Shown);
+    if (hooks_.prepareGame) hooks_.prepareGame(options);
+}
+
+int Harness::launchAndRun(const HarnessOptions& options, const Script& script) {
+    std::unique_ptr<eng::Application> app;
+    if (options.demo || !hooks_.makeGame)
+        app = std::make_unique<DemoApplication>();
+    else
+        app = hooks_.makeGame(options);
+    if (!app || !app->applicationDidFinishLaunching()) {
+        complain("the application did not start");
+        return kExitFailed;
+    }
+    std::unique_ptr<eng::FrameLoop> loop;
+    if (options.headless) {
+        loop = std::make_unique<eng::HeadlessRunner>();
+    } else {
+        auto windowed = std::make_unique<eng::WindowedLoop>(*app);
+        if (!windowed->open(eng::View::current())) {
+            complain(windowed->error() + " (try --headless)");
+            return kExitFailed;
+        }
+        windowed->setShowStats(options.stats);
+        windowed->setBackKeyHandler([] { platform::PlatformBridge::getInstance().backKey(); });
+        loop = std::move(windowed);
+    }
+    if (options.startLevel) {
+        if (std::string problem = hooks_.startLevel(options); !problem.empty()) {
+            complain("--start-level: " + problem);
+            return kExitFailed;
+        }
+    }
+    ScriptRunner runner(*loop, hooks_, options.maxFrames, options.autoplay);
+    RunResult result = runner.run(script);
+    int code = result.ok() ? 0 : kExitFailed;
+    if (!result.ok()) complain(result.error);
+    if (!options.dump.empty() && !runner.writeDump(options.dump)) {
+        complain("cannot write the dump '" + options.dump + "'");
+        code = kExitFailed;
+    }
+    if (!options.screenshot.empty() && !runner.writeScreenshot(options.screenshot)) {
+        complain("cannot write the screenshot '" + options.screenshot + "'");
+        code = kExitFailed;
+    }
+    loop.reset();
+    eng::Director::destroyInstance();
+    return code;
+}
+
+void Harness::tearDown() const {
+    eng::Director::destroyInstance();
+    platform::PlatformBridge::destroyInstance();
+    eng::NotificationCenter::destroyInstance();
+    eng::AudioEngine::install(nullptr);
+    eng::View::destroy();
+    eng::WallClock::unpin();
+}
+
+}  // namespace sim
