@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(ProgramTest, DumpToStdoutIsOneObjectWithFrameAndScene) {
-    Outcome o = run("--max-frames 60 --dump -");
+    Outcome o = run("--demo --max-frames 60 --dump -");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     ASSERT_FALSE(o.out.empty());
     EXPECT_EQ(o.out.find('\n'), o.out.size() - 1);  // a single line
@@ -74,7 +74,7 @@ TEST_F(ProgramTest, DumpToStdoutIsOneObjectWithFrameAndScene) {
 
 TEST_F(ProgramTest, ScreenshotIsANonBlankPng) {
     fs::path png = dir / "shot.png";
-    Outcome o = run("--max-frames 30 --screenshot '" + png.string() + "'");
+    Outcome o = run("--demo --max-frames 30 --screenshot '" + png.string() + "'");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     eng::Image image;
     ASSERT_TRUE(image.loadFromFile(png.string()));
@@ -114,7 +114,7 @@ TEST_F(ProgramTest, SameInputSameDump) {
         "900}\n"
         "{\"touch\":\"ended\",\"x\":300,\"y\":900}\n{\"tap\":\"Spinner\"}\n{\"advance_clock\":3600}\n"
         "{\"frames\":40}\n");
-    std::string args = "--seed 7 --clock 1700000000 --script '" + s.string() + "' --dump -";
+    std::string args = "--demo --seed 7 --clock 1700000000 --script '" + s.string() + "' --dump -";
     Outcome first = run(args);
     Outcome second = run(args);
     ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -132,7 +132,7 @@ TEST_F(ProgramTest, BackKeyPostsExitGame) {
 }
 
 TEST_F(ProgramTest, OptionsTheGameMustServeAreNotAvailableYet) {
-    for (const char* args : {"--autoplay", "--start-level 3", "--set INT_INT_GOLD_NUM=5", "--check-data"}) {
+    for (const char* args : {"--autoplay", "--start-level 3"}) {
         Outcome o = run(args);
         EXPECT_EQ(o.exitCode, 2) << args;
         EXPECT_NE(o.err.find("is not available yet"), std::string::npos) << o.err;

@@ -1,0 +1,153 @@
+#include "src/app/DataCheck.h"
+
+#include <set>
+
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/anim/ParticleReader.h"
+#include "engine/res/FileUtils.h"
+#include "engine/res/Image.h"
+#include "engine/res/SpriteFrameCache.h"
+#include "engine/ui/LayoutReader.h"
+#include "src/app/AudioManager.h"
+#include "src/app/StartLayer.h"
+#include "src/data/BubbleDataCenter.h"
+#include "src/data/CCSVParse.h"
+#include "src/data/CsvParser.h"
+#include "src/data/LevelHeaders.h"
+#include "src/data/LevelReader.h"
+#include "src/meta/SelectLevel.h"
+
+namespace {
+
+const std::string& cell(const CsvRow& row, size_t i) {
+    static const std::string empty;
+    return i < row.size() ? row[i].second : empty;
+}
+
+class Checker {
+public:
+    DataCheck::Report report;
+
+    bool exists(const std::string& name) {
+        if (seen_.insert(name).second) ++report.checked;
+        if (eng::FileUtils::getInstance().isFileExist(name)) return true;
+        if (missing_.insert(name).second) report.problems.push_back("missing " + name);
+        return false;
+    }
+    void malformed(const std::string& name, const std::string& why) {
+        report.problems.push_back("malformed " + name + ": " + why);
+    }
+
+    CsvTable table(const std::string& name, CsvReader& reader) {
+        if (!exists(name)) return {};
+        CsvTable rows = reader.parserCsvFile(name);
+        if (rows.empty()) malformed(name, "no rows");
+        return rows;
+    }
+    void picture(const std::string& name) {
+        if (!exists(name)) return;
+        eng::Image image;
+        if (!image.loadFromFile(eng::FileUtils::getInstance().fullPathForFilename(name)))
+            malformed(name, "not a picture");
+    }
+    void atlas(const std::string& plist, const std::string& texture) {
+        if (!exists(plist)) return;
+        if (!texture.empty() && !exists(texture)) return;
+        if (!eng::SpriteFrameCache::getInstance().addSpriteFramesWithFile(plist, texture))
+            malformed(plist, "atlas or its picture unreadable");
+    }
+    void skeleton(const std::string& config) {
+        if (!exists(config)) return;
+        if (!eng::ArmatureDataManager::getInstance().addArmatureFileInfo(config))
+            malformed(config, "skeleton unreadable");
+    }
+    void particle(const std::string& name) {
+        if (!exists(name)) return;
+        eng::ParticleData data;
+        std::string error;
+        if (!eng::ParticleReader::parse(eng::FileUtils::getInstance().getStringFromFile(name),
+                                        eng::FileUtils::directoryOf(name), data, error))
+            malformed(name, error);
+    }
+    void layout(const std::string& name) {
+        if (!exists(name)) return;
+        std::shared_ptr<const eng::ui::LayoutData> data = eng::ui::LayoutReader::loadData(name);
+        if (!data) {
+            malformed(name, "not a layout");
+            return;
+        }
+        widgetFiles(data->root);
+    }
+
+private:
+    std::set<std::string> seen_;
+    std::set<std::string> missing_;
+
+    void widgetFiles(const eng::ui::WidgetDesc& w) {
+        for (const eng::ui::PictureRef* p : {&w.normal, &w.pressed, &w.disabled, &w.image})
+            if (!p->empty() && p->source == eng::ui::PictureRef::Source::File) picture(p->name);
+        if (!w.font.empty()) exists(w.font);
+        if (!w.charMap.empty()) picture(w.charMap);
+        for (const eng::ui::WidgetDesc& child : w.children) widgetFiles(child);
+    }
+};
+
+void checkAnimations(Checker& c, const CsvTable& rows) {
+    for (const CsvRow& row : rows) {
+        c.atlas(cell(row, 1), "");
+        const int count = csvToInt(cell(row, 4));
+        for (int i = 0; i < count; ++i) {
+            std::string frame = cell(row, 0) + std::to_string(i) + ".png";
+            if (!eng::SpriteFrameCache::getInstance().hasSpriteFrame(frame))
+                c.malformed(cell(row, 2), "no frame " + frame + " in " + cell(row, 1));
+        }
+    }
+}
+
+void checkEffects(Checker& c, const CsvTable& rows) {
+    for (const CsvRow& row : rows) {
+        c.atlas(cell(row, 1), cell(row, 2));
+        c.skeleton(cell(row, 0));
+    }
+}
+
+// Map decorations: kind 1 a skeleton file, kind 2 a particle file.
+void checkDecorations(Checker& c, const CsvTable& rows) {
+    for (const CsvRow& row : rows) {
+        const int kind = csvToInt(cell(row, 5));
+        if (kind == 1) c.skeleton(cell(row, 1));
+        if (kind == 2) c.particle(cell(row, 1));
+    }
+}
+
+void checkLevels(Checker& c) {
+    for (int level = 1; level <= BubbleDataCenter::kMaxLevel; ++level) {
+        const std::string name = LevelReader::fileName(level);
+        if (c.exists(name) && LevelReader::readFile(level).empty()) c.malformed(name, "no rows");
+    }
+    if (!c.exists("levelHeaders.json")) return;
+    LevelHeaders::createInstance();
+    LevelHeaders::getInstance()->readJson();
+    if (LevelHeaders::getInstance()->list().empty()) c.malformed("levelHeaders.json", "no level headers");
+    LevelHeaders::deleteInstance();
+}
+
+}  // namespace
+
+DataCheck::Report DataCheck::run() {
+    Checker c;
+    c.table("CSV/LevelMapData.csv", *CsvParser::getInstance());
+    checkDecorations(c, c.table("env.csv", *CsvParser::getInstance()));
+    CsvTable animations = c.table("animation.csv", *CsvParser::getInstance());
+    CsvTable effects = c.table("gameEffect.csv", *CCSVParse::getInstance());
+    c.layout(StartLayer::kLayoutFile);
+    c.layout(SelectLevel::kLayoutFile);
+    for (const std::string& p : StartLayer::decorationPictures()) c.picture(p);
+    for (const auto& [plist, texture] : StartLayer::sharedAtlases()) c.atlas(plist, texture);
+    checkAnimations(c, animations);
+    checkEffects(c, effects);
+    for (const std::string& s : AudioManager::effectFiles()) c.exists(s);
+    for (const std::string& t : AudioManager::trackFiles()) c.exists(t);
+    checkLevels(c);
+    return c.report;
+}

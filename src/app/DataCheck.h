@@ -1,0 +1,22 @@
+// The data check (--check-data): loads every file the start-up and the
+// title's preloading name (tables, layouts with the pictures and fonts they
+// use, pictures, atlases, frame animations, skeletal animations, map
+// decorations, sounds) and the 200 level files, and lists each one that is
+// missing or malformed. Needs the search paths set; runs without a scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class DataCheck {
+public:
+    struct Report {
+        // How many files were looked at.
+        int checked = 0;
+        // One line per problem: "missing NAME" or "malformed NAME: why".
+        std::vector<std::string> problems;
+        bool ok() const { return problems.empty(); }
+    };
+
+    static Report run();
+};

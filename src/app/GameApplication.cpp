@@ -1,0 +1,64 @@
+#include "src/app/GameApplication.h"
+
+#include <algorithm>
+
+#include "engine/app/View.h"
+#include "engine/core/Log.h"
+#include "engine/res/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "src/app/GameStart.h"
+#include "src/app/GameUtil.h"
+#include "src/app/StartLayer.h"
+#include "src/data/UserDataCenter.h"
+
+GameApplication::~GameApplication() {
+    if (launched_) GameStart::appEnd();
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    setUpView();
+    eng::Director& director = eng::Director::getInstance();
+    director.setDesignResolution({720.f, 1280.f});
+    putResourcesFirst();
+    GameStart::appStart();
+    launched_ = true;
+    countLaunch();
+    GameUtil::initRandSeed();
+    eng::log::debug("path-->%s", eng::FileUtils::getInstance().writablePath().c_str());
+    director.runWithScene(StartLayer::scene().get());
+    return true;
+}
+
+void GameApplication::setUpView() const {
+    // A phone brings its own view (and frame rate); desktop runs make one.
+    if (eng::View::current()) return;
+    eng::View& view = eng::View::create("Orbglimmers");
+    view.setFrameZoomFactor(eng::View::kDefaultZoom);
+    view.setDisplayStats(settings_.showStats);
+    eng::Director::getInstance().setAnimationInterval(1.0 / 40.0);
+    view.setFrameSize({720.f, 1280.f});
+}
+
+void GameApplication::putResourcesFirst() const {
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    const std::vector<std::string> before = files.searchPaths();
+    // Set first so the folders are compared in the form FileUtils keeps.
+    files.setSearchPaths(settings_.resourceDirs);
+    std::vector<std::string> paths = files.searchPaths();
+    for (const std::string& p : before)
+        if (std::find(paths.begin(), paths.end(), p) == paths.end()) paths.push_back(p);
+    files.setSearchPaths(paths);
+}
+
+void GameApplication::countLaunch() {
+    UserDataCenter::setInGame(true);
+    UserDataCenter::setCanShowPingJia(true);
+    int count = UserDataCenter::getGameCount() + 1;
+    if (count >= kGameCountCap) count = kGameCountCap;
+    UserDataCenter::setGameCount(count);
+}
+
+void GameApplication::applicationDidEnterBackground() { eng::Director::getInstance().pauseLoop(); }
+
+void GameApplication::applicationWillEnterForeground() { eng::Director::getInstance().resumeLoop(); }

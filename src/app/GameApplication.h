@@ -1,0 +1,37 @@
+// The game as the engine's application: sets up the view and the design
+// size, puts the resource folders first, creates the data singletons,
+// counts the launch, seeds the random generator and shows the title.
+// Destroying it saves and frees the singletons (GameStart::appEnd).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+
+class GameApplication final : public eng::Application {
+public:
+    struct Settings {
+        // Searched first, in this order (the phone's "res" folder).
+        std::vector<std::string> resourceDirs{"res"};
+        // The engine's frame statistics (desktop runs ask with --stats).
+        bool showStats = false;
+    };
+
+    static constexpr int kGameCountCap = 5;
+
+    explicit GameApplication(Settings settings) : settings_(std::move(settings)) {}
+    ~GameApplication() override;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+private:
+    void setUpView() const;
+    void putResourcesFirst() const;
+    static void countLaunch();
+
+    Settings settings_;
+    bool launched_ = false;
+};

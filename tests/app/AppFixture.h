@@ -1,0 +1,86 @@
+// A fresh game process in miniature: an empty save store in a temporary
+// folder, the data singletons, the recording audio backend and the fixture
+// resources of folders under tests/app/data. Everything is torn down
+// after each test so titles and preloading start from scratch.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/res/AnimationCache.h"
+#include "engine/res/FileUtils.h"
+#include "engine/res/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/LayoutReader.h"
+#include "platform/PlatformBridge.h"
+#include "src/app/AudioManager.h"
+#include "src/app/GameStart.h"
+#include "src/data/GameStore.h"
+#include "support/EngineFixture.h"
+
+// The fixture resources of the game tests.
+inline std::string appDataDir() { return std::string(OG_SOURCE_DIR) + "/tests/app/data"; }
+
+class AppTest : public ogtest::EngineTest {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("og-app-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        ASSERT_TRUE(GameStore::open(dir_.string()));
+        auto audio = std::make_unique<eng::NullAudioEngine>();
+        audio_ = audio.get();
+        eng::AudioEngine::install(std::move(audio));
+        useResources({"layout"});
+        GameStart::appStart();
+    }
+    void TearDown() override {
+        eng::Director::destroyInstance();
+        platform::PlatformBridge::destroyInstance();
+        GameStart::appEnd();
+        GameStore::close();
+        AudioManager::destroyInstance();
+        eng::AudioEngine::install(nullptr);
+        eng::NotificationCenter::destroyInstance();
+        eng::ArmatureDataManager::destroyInstance();
+        eng::AnimationCache::destroyInstance();
+        eng::SpriteFrameCache::destroyInstance();
+        eng::ui::LayoutReader::purgeCache();
+        eng::FileUtils::getInstance().setSearchPaths({});
+        eng::WallClock::unpin();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Resources come from these folders under tests/app/data only.
+    static void useResources(std::initializer_list<const char*> folders) {
+        std::vector<std::string> paths;
+        for (const char* f : folders) paths.push_back(appDataDir() + "/" + f);
+        eng::FileUtils::getInstance().setSearchPaths(paths);
+    }
+    static eng::Scene* running() { return eng::Director::getInstance().getRunningScene(); }
+    // Runs `scene` (replacing one already running) and steps one frame.
+    static void run(const eng::RefPtr<eng::Scene>& scene) {
+        eng::Director& director = eng::Director::getInstance();
+        if (director.getRunningScene())
+            director.replaceScene(scene.get());
+        else
+            director.runWithScene(scene.get());
+        frames(1);
+    }
+    static eng::KeyValueStore& store() { return GameStore::get(); }
+
+    std::filesystem::path dir_;
+    eng::NullAudioEngine* audio_ = nullptr;
+};
