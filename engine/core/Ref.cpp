@@ -12,8 +12,10 @@ void Ref::release() {
 }
 
 ReleasePool& ReleasePool::instance() {
-    static ReleasePool pool;
-    return pool;
+    // Never destroyed: objects released during static destruction still
+    // find it, and what is pending at exit stays owned (not leaked).
+    static ReleasePool* pool = new ReleasePool();
+    return *pool;
 }
 
 void ReleasePool::add(Ref* obj) {

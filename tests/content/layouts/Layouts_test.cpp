@@ -37,7 +37,7 @@ using eng::ui::WidgetDesc;
 using T = eng::ui::WidgetType;
 
 const std::string kRes = OG_SOURCE_DIR "/res";
-const std::string kBuildRes = OG_BUILD_DIR "/res";
+const std::string kBuildRes = OG_BUILD_RES_DIR;
 
 struct Need {
     const char* path;  // "Name", or "Ancestor/Name" when it must lie inside another widget

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using eng::Armature;
 using eng::ArmatureDataManager;
 
-const std::string kRes = OG_BUILD_DIR "/res";
+const std::string kRes = OG_BUILD_RES_DIR;
 
 // What the game plays: movements by name, and how many movements the
 // armatures played by index need at least.
