@@ -121,7 +121,8 @@ void Harness::prepare(const HarnessOptions& options) const {
     if (std::string builtIn = builtInResourceDir(programPath()); !builtIn.empty())
         files.addSearchPath(builtIn);
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
-    eng::AudioEngine::install(eng::AudioEngine::createDefault(options.headless));
+    // The data check plays nothing, so it needs no sound device either.
+    eng::AudioEngine::install(eng::AudioEngine::createDefault(options.headless || options.checkData));
     platform::PlatformBridge& bridge = platform::PlatformBridge::getInstance();
     bridge.setVideoAvailable(!options.noVideo);
     bridge.setVideoPlayback(options.headless ? platform::VideoPlayback::Recorded
