@@ -10,9 +10,11 @@ Catalog buildCatalog(const Inputs& in) {
     addLauncher(c);
     addHud(c);
     addDialogs(c);
-    addMap(c, in);
+    addMap(c);
+    addMapTiles(c, in);
     addIcons(c);
     addUiKit(c);
+    addUiIcons(c);
     addEffects(c, in);
     return c;
 }

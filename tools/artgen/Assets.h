@@ -13,10 +13,12 @@ void addBoard(Catalog& c);     // aim dots and halos, roof stars, cages, shield,
 void addLauncher(Catalog& c);  // the launcher's book, refill bubble, pots' markers
 void addHud(Catalog& c);       // combo words and badges, score highlights
 void addDialogs(Catalog& c);   // title screen, shops, revive, lives, rewards, magic school, tutorial
-void addMap(Catalog& c, const Inputs& in);      // level map buttons, icons and backgrounds
-void addIcons(Catalog& c);                      // application icon and logos
-void addUiKit(Catalog& c);                      // generic panels, buttons and symbols for layouts
-void addEffects(Catalog& c, const Inputs& in);  // effect sheets, skeleton frames, particle textures
+void addMap(Catalog& c);       // level map buttons and icons
+void addMapTiles(Catalog& c, const Inputs& in);  // the level map's eight background tiles
+void addIcons(Catalog& c);                       // application icon and logos
+void addUiKit(Catalog& c);                       // generic panels, buttons and symbols for layouts
+void addUiIcons(Catalog& c);                     // cauldron pieces, gear, padlock and gift for layouts
+void addEffects(Catalog& c, const Inputs& in);   // effect sheets, skeleton frames, particle textures
 
 // Drawers shared between groups.
 void drawOwl(cairo_t* cr, double w, double h);

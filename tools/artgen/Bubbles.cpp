@@ -6,6 +6,7 @@
 
 #include "tools/artgen/Assets.h"
 #include "tools/artgen/Kit.h"
+#include "tools/skelart/SeaHorse.h"
 
 namespace art {
 
@@ -198,40 +199,14 @@ void zombieBall(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-// The colour-changing "sea-horse" bubble: a glass ball with a tiny sea-horse.
-void seaHorse(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, s, s);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0.1, -0.8);
-    cairo_curve_to(cr, 0.6, -0.8, 0.55, -0.35, 0.2, -0.25);
-    cairo_curve_to(cr, 0.5, 0.0, 0.45, 0.5, 0.05, 0.6);
-    cairo_curve_to(cr, -0.35, 0.7, -0.35, 0.95, -0.05, 0.9);
-    cairo_curve_to(cr, -0.5, 1.0, -0.55, 0.55, -0.2, 0.45);
-    cairo_curve_to(cr, 0.0, 0.3, -0.2, -0.1, -0.15, -0.3);
-    cairo_line_to(cr, -0.6, -0.35);
-    cairo_line_to(cr, -0.2, -0.6);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-    fillVertical(cr, cy - s, cy + s, c.lighter(0.5), c.darker(0.2));
-    cairo_set_line_width(cr, 1.5);
-    setColor(cr, c.darker(0.6));
-    cairo_stroke(cr);
-    cairo_arc(cr, cx + 0.22 * s, cy - 0.55 * s, 0.07 * s, 0, 2 * kPi);
-    setColor(cr, hex(0x1a1030));
-    cairo_fill(cr);
-}
-
+// The falling picture of the colour-changing bubble: a glass ball of its
+// colour with the sea-horse inside (the same creature as its animations).
 void seaHorseBall(cairo_t* cr, double w, double h, int kind) {
     const double r = w / 2 - 1;
-    glossySphere(cr, w / 2, h / 2, r, kindColor(kind).lighter(0.25));
-    seaHorse(cr, w / 2, h / 2, r * 0.6, kindColor(kind).lighter(0.1));
-}
-
-void rainbowSeaHorseBall(cairo_t* cr, double w, double h) {
-    rainbowBall(cr, w, h);
-    seaHorse(cr, w / 2, h / 2, w * 0.3, hex(0xffe37a));
+    const Rgba c = kindColor(kind);
+    glossySphere(cr, w / 2, h / 2, r, c);
+    const Rgba body = c.lighter(0.5);
+    skel::paintSeaHorse(cr, w / 2 + r * 0.02, h / 2 + r * 0.04, r * 0.8, {body.r, body.g, body.b});
 }
 
 // A ring of small bubbles that turns around the add-three bubble.
@@ -266,7 +241,6 @@ void addBubbles(Catalog& c) {
     c.frameAndFile("cl_zsw0.png", kBall, kBall, gearBall);
     c.frameAndFile("cl_zsw1.png", 84, 84, gearRing);
     c.frameAndFile("bingdu_diaoluo.png", kBall, kBall, zombieBall);
-    c.frameAndFile("yellow_haima_end_0.png", kBall, kBall, rainbowSeaHorseBall);
     c.frameAndFile("11_extraBubbleFall.png", 88, 88, extraRing);
     c.frameAndFile("11_extraBubbleFall_addthree.png", 56, 40, addThreeLabel);
     static const char* horses[] = {"lan", "lv", "hong", "huang", "zi"};

@@ -1,8 +1,9 @@
-// Effect sheets: the frames that skeletal animations, frame animations and
-// particles name in the committed descriptions under res/, drawn by what
-// their names say (owl, witch, star, fire, lightning, swirl, cloud, jar,
-// heart, coin) or as a glowing orb. Sheets the game loads before those
-// descriptions exist get one frame so they are valid.
+// Effect sheets: the frames that skeletal animations and particles name in
+// the committed descriptions under res/ that carry no drawing hints of their
+// own, drawn by what their names say (owl, witch, star, fire, lightning,
+// swirl, cloud, jar, heart, coin) or as a glowing orb. Sheets the game loads
+// that no description fills get one frame so they are valid. Whatever
+// og_skelart draws from hints is left to it.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -89,11 +90,8 @@ void swirl(cairo_t* cr, double w, double h, const Rgba& c) {
     glow(cr, cx, cy, w * 0.25, {1, 1, 1, 0.8});
 }
 
-// Frame t of n: effects swell and fade through an animation.
-void themed(cairo_t* cr, double w, double h, Theme theme, const Rgba& c, double t) {
-    const double pulse = 0.75 + 0.25 * std::sin(t * kPi), fade = t < 0.7 ? 1 : 1 - (t - 0.7) / 0.3 * 0.7;
-    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 * pulse;
-    cairo_push_group(cr);
+void themed(cairo_t* cr, double w, double h, Theme theme, const Rgba& c) {
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 * 0.95;
     switch (theme) {
         case Theme::Owl:
             drawOwl(cr, w, h);
@@ -138,8 +136,6 @@ void themed(cairo_t* cr, double w, double h, Theme theme, const Rgba& c, double 
             sparkle(cr, cx + r * 0.3, cy - r * 0.3, r * 0.35, {1, 1, 1, 0.9});
             break;
     }
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, fade);
 }
 
 int sizeOf(Theme theme) {
@@ -154,14 +150,14 @@ int sizeOf(Theme theme) {
     }
 }
 
-void addThemedFrame(Catalog& c, const std::string& plist, const std::string& name, const std::string& context,
-                    double t) {
+void addThemedFrame(Catalog& c, const std::string& plist, const std::string& name,
+                    const std::string& context) {
     if (c.hasFrame(name)) return;
     const Theme theme = themeOf(context + " " + name);
     const Rgba col = hueOf(name);
     const int s = sizeOf(theme);
     c.frame(plist, name, s, s,
-            [theme, col, t](cairo_t* cr, double w, double h) { themed(cr, w, h, theme, col, t); });
+            [theme, col](cairo_t* cr, double w, double h) { themed(cr, w, h, theme, col); });
 }
 
 std::string stemOf(const std::string& path) {
@@ -176,29 +172,23 @@ std::string withPng(const std::string& plist) { return plist.substr(0, plist.rfi
 
 void addEffects(Catalog& c, const Inputs& in) {
     // Pages named by the preload table win over the default beside the description.
-    for (const auto& e : in.effects) c.sheet(e.atlas, e.picture);
+    for (const auto& e : in.effects)
+        if (!in.isDrawnFromHints(e.atlas)) c.sheet(e.atlas, e.picture);
     for (const auto& sk : in.skeletons) {
         for (const auto& a : sk.atlases)
             if (!c.hasSheet(a)) c.sheet(a, withPng(a));
         const std::string target = sk.atlases.empty() ? std::string(kBubbleSheet) : "";
         for (size_t i = 0; i < sk.frames.size(); ++i) {
             const std::string& plist = sk.atlases.empty() ? target : sk.atlases[i % sk.atlases.size()];
-            addThemedFrame(c, plist, sk.frames[i], sk.path, 0.3);
+            addThemedFrame(c, plist, sk.frames[i], sk.path);
         }
         for (const auto& f : sk.files) {
             if (c.hasFile(f)) continue;
             const Theme theme = themeOf(sk.path + " " + f);
             const Rgba col = hueOf(f);
             const int s = sizeOf(theme);
-            c.file(f, s, s,
-                   [theme, col](cairo_t* cr, double w, double h) { themed(cr, w, h, theme, col, 0.3); });
+            c.file(f, s, s, [theme, col](cairo_t* cr, double w, double h) { themed(cr, w, h, theme, col); });
         }
-    }
-    for (const auto& a : in.animations) {
-        if (!c.hasSheet(a.atlas)) c.sheet(a.atlas, withPng(a.atlas));
-        for (int i = 0; i < a.count; ++i)
-            addThemedFrame(c, a.atlas, a.prefix + std::to_string(i) + ".png", a.prefix,
-                           a.count > 1 ? static_cast<double>(i) / (a.count - 1) : 0.3);
     }
     for (const auto& tex : in.particleTextures) {
         if (c.hasFile(tex)) continue;
@@ -229,8 +219,9 @@ void addEffects(Catalog& c, const Inputs& in) {
                            "UI_XSYD_Am/UI_XSYD_Am0.plist",
                            "UI_maotouying/UI_maotouying0.plist"};
     for (const char* plist : named) {
+        if (in.isDrawnFromHints(plist)) continue;
         if (!c.hasSheet(plist)) c.sheet(plist, withPng(plist));
-        if (c.sheets().at(plist).frames.empty()) addThemedFrame(c, plist, stemOf(plist) + ".png", plist, 0.3);
+        if (c.sheets().at(plist).frames.empty()) addThemedFrame(c, plist, stemOf(plist) + ".png", plist);
     }
 }
 

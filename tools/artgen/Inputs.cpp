@@ -71,13 +71,18 @@ void readMap(const fs::path& res, Inputs& in) {
     }
 }
 
+std::string pageOf(const std::string& plist) { return plist.substr(0, plist.rfind('.')) + ".png"; }
+
+void recordDrawnSheet(const std::string& plist, Inputs& in) {
+    in.drawnFromHints.insert(plist);
+    in.drawnFromHints.insert(pageOf(plist));
+}
+
 void readTables(const fs::path& res, Inputs& in) {
-    for (const auto& row : csvRows(slurp(res / "animation.csv"))) {
-        double count;
-        if (row.size() < 5 || row[0].empty() || row[1].empty() || !toNumber(row[4], count) || count < 1)
-            continue;
-        in.animations.push_back({row[0], relativeTo("", row[1]), std::min(static_cast<int>(count), 200)});
-    }
+    // og_skelart draws every sheet of the frame-animation table.
+    for (const auto& row : csvRows(slurp(res / "animation.csv")))
+        if (row.size() >= 5 && !row[0].empty() && !row[1].empty())
+            recordDrawnSheet(relativeTo("", row[1]), in);
     for (const auto& row : csvRows(slurp(res / "gameEffect.csv"))) {
         if (row.size() < 3 || row[1].empty() || row[2].empty()) continue;
         in.effects.push_back({relativeTo("", row[0]), relativeTo("", row[1]), relativeTo("", row[2])});
@@ -91,7 +96,11 @@ void readSkeleton(const fs::path& res, const fs::path& file, Inputs& in) {
     SkeletonFile sk;
     sk.path = fs::relative(file, res).generic_string();
     const std::string folder = fs::path(sk.path).parent_path().generic_string();
-    if (doc.HasMember("atlases") && doc["atlases"].IsArray())
+    // With drawing hints, og_skelart fills the first atlas with every frame the skeleton shows.
+    const bool hinted = doc.HasMember("art") && doc["art"].IsObject() && doc.HasMember("atlases") &&
+                        doc["atlases"].IsArray() && !doc["atlases"].Empty() && doc["atlases"][0].IsString();
+    if (hinted) recordDrawnSheet(relativeTo(folder, doc["atlases"][0].GetString()), in);
+    if (!hinted && doc.HasMember("atlases") && doc["atlases"].IsArray())
         for (const auto& a : doc["atlases"].GetArray())
             if (a.IsString() && a.GetStringLength() > 0)
                 sk.atlases.push_back(relativeTo(folder, a.GetString()));
@@ -101,7 +110,7 @@ void readSkeleton(const fs::path& res, const fs::path& file, Inputs& in) {
             for (const auto& bone : arm["bones"].GetArray()) {
                 if (!bone.IsObject() || !bone.HasMember("displays") || !bone["displays"].IsArray()) continue;
                 for (const auto& d : bone["displays"].GetArray()) {
-                    if (d.IsString() && d.GetStringLength() > 0) {
+                    if (d.IsString() && d.GetStringLength() > 0 && !hinted) {
                         if (std::find(sk.frames.begin(), sk.frames.end(), d.GetString()) == sk.frames.end())
                             sk.frames.push_back(d.GetString());
                     } else if (d.IsObject() && d.HasMember("file") && d["file"].IsString()) {
@@ -111,7 +120,7 @@ void readSkeleton(const fs::path& res, const fs::path& file, Inputs& in) {
             }
         }
     }
-    in.skeletons.push_back(std::move(sk));
+    if (!sk.atlases.empty() || !sk.frames.empty() || !sk.files.empty()) in.skeletons.push_back(std::move(sk));
 }
 
 void readParticle(const fs::path& res, const fs::path& file, Inputs& in) {
@@ -121,7 +130,11 @@ void readParticle(const fs::path& res, const fs::path& file, Inputs& in) {
     if (!doc.HasMember("maxParticles") || !doc.HasMember("texture") || !doc["texture"].IsString()) return;
     if (doc["texture"].GetStringLength() == 0) return;
     const std::string folder = fs::relative(file, res).parent_path().generic_string();
-    in.particleTextures.push_back(relativeTo(folder, doc["texture"].GetString()));
+    const std::string texture = relativeTo(folder, doc["texture"].GetString());
+    if (doc.HasMember("art"))
+        in.drawnFromHints.insert(texture);
+    else
+        in.particleTextures.push_back(texture);
 }
 
 }  // namespace

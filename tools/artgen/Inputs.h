@@ -1,10 +1,14 @@
 // What the pictures depend on from the committed text content of res/: the
-// level map's button positions, the frame animations and skeletal effects
-// to preload, the frames each skeleton names and the textures particles use.
+// level map's button positions, the skeletal effects to preload, the frames
+// each skeleton names and the textures particles use.
+// Descriptions that carry "art" drawing hints, and the frame-animation table,
+// are drawn by og_skelart; their sheets and pictures are only recorded here,
+// so the two generators never write the same file.
 // Every table is optional: a missing or malformed file reads as empty.
 // Required for: the map backgrounds and the effect sheets.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,11 +16,6 @@ namespace art {
 
 struct MapPoint {
     double x, y;  // map content pixels, y up from the map's bottom
-};
-
-struct AnimationRow {
-    std::string prefix, atlas;  // atlas relative to res/
-    int count = 0;
 };
 
 struct SkeletonFile {
@@ -32,10 +31,12 @@ struct EffectRow {
 
 struct Inputs {
     std::vector<MapPoint> mapButtons;  // level 1 first
-    std::vector<AnimationRow> animations;
     std::vector<EffectRow> effects;
-    std::vector<SkeletonFile> skeletons;
-    std::vector<std::string> particleTextures;  // relative to res/
+    std::vector<SkeletonFile> skeletons;        // those without drawing hints
+    std::vector<std::string> particleTextures;  // of particles without drawing hints, relative to res/
+    std::set<std::string> drawnFromHints;       // sheets, pages and pictures og_skelart writes
+
+    bool isDrawnFromHints(const std::string& name) const { return drawnFromHints.count(name) > 0; }
 
     static Inputs read(const std::string& resDir);
 };

@@ -26,8 +26,13 @@ def big_panel(name, size, children, pos=(W / 2, H / 2), picture="ui/panel_large.
     return layout(name, pos, size, [bg] + list(children), anchor=[0.5, 0.5])
 
 
-def icon(name, picture, size, pos=(0, 0), **kw):
-    return image(name, picture, pos, size=list(size), **kw)
+def icon(name, picture, size, pos=(0, 0), children=(), **kw):
+    return image(name, picture, pos, children, size=list(size), **kw)
+
+
+def padlock(name, pos):
+    """The padlock hung on a locked picture, placed from its centre."""
+    return image(name, "ui/padlock.png", pos, scale=0.9)
 
 
 # --- level map -----------------------------------------------------------------
@@ -67,8 +72,7 @@ def gate_markers():
             pos = ((x0 + x1) / 2, (y0 + y1) / 2 + 10)
         else:
             pos = (W / 2, level * 36.0)
-        out.append(button("Button_difficulty%d" % n, "ui/button_round.png", pos, tag=4999 + n, scale=0.62,
-                          title="\u2726", title_size=60, z=3))
+        out.append(button("Button_difficulty%d" % n, "ui/padlock.png", pos, tag=4999 + n, z=3))
     return out
 
 
@@ -112,7 +116,7 @@ def map_level():
     children = [scroll, top]
     children += side_button("Button_Level_reward", (78, 1040), "ui/star_full.png", "Gifts", "Image_level_rewad")
     children += side_button("Button_Login", (78, 905), "ui/check_on.png", "Daily", "Image_level_Login")
-    children += side_button("Button_Limit", (78, 770), "ui/coin.png", "Online", "Image_limit")
+    children += side_button("Button_Limit", (78, 770), "ui/gift.png", "Online", "Image_limit")
     children += [digits("CountDown_Limit", "00:05:00", (78, 700), "white", scale=0.42, visible=False, z=3)]
     children += side_button("Button_xianshi", (78, 620), "ui/heart.png", "Offer", visible=False)
     children += side_button("magic_school", (642, 830), "Map/icon/magischool_icon.png", "School")
@@ -143,7 +147,7 @@ def booster_row(bitmap_counts):
                  else digits(label[0], "1", (28, 24), "white", scale=0.5))
         slots += [
             button(name, "ui/slot.png", (x, y), children=[icon(name + "_icon", picture, (92, 92))], z=1),
-            icon("lock_prop%d" % k, grey, (100, 100), (x, y), z=2),
+            icon("lock_prop%d" % k, grey, (100, 100), (x, y), [padlock("lock_prop%d_padlock" % k, (0, -4))], z=2),
             layout("Layer_PropChoice%d" % k, (x + 22, y + 22), (56, 56), [
                 icon("prop%d_choice" % k, "ui/check_on.png", (56, 56), (28, 28), visible=False)],
                    image="ui/check_off.png", scale9=True, capInsets=[20, 20, 50, 50], touch=True, z=3),

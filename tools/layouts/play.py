@@ -8,6 +8,11 @@ HUD_H = 120  # 0.09375 of the screen height; the game scales to it
 POT_EDGES = [0, 155, 293, 425, 562, 720]
 POT_POINTS = [100, 500, 1000, 500, 100]
 POT_LAYER_H = 240  # the pot layers are centred on y = 120
+# The cauldron's back piece and its rim share the mouth's ellipse, 22 px down
+# the back piece and 18 px down the 40 px rim.
+POT_BACK_Y = 30
+POT_MOUTH_Y = POT_BACK_Y + 55 - 22
+GLOW = "Particle/tex/puff.png"  # a soft white light, tinted by the timeline
 
 
 def top_hud():
@@ -72,7 +77,8 @@ def bottom_bar():
             digits("AtlasLabel_number_" + item, "0", (x + 44, y + 34), "white", scale=0.5, z=4),
             button("Button_Buy_" + buy, "ui/button_round.png", (x + 44, y + 34), title="+", title_size=64,
                    scale=0.38, visible=False, touch=False, z=4),
-            image("Image_lock_%d" % i, grey, (x, y), scale=0.7, visible=False, z=3),
+            image("Image_lock_%d" % i, grey, (x, y), [image("Image_lock_%d_padlock" % i, "ui/padlock.png", (0, -6))],
+                  scale=0.7, visible=False, z=3),
             image("Image_lock_%d_day" % day, "ui/slot.png", (x, y), scale=0.78, opacity=150, color=[90, 80, 120],
                   visible=False, z=2),
             image("Image_%s_gold_num" % item, "ui/coin.png", (x, y - 40), scale=0.5, visible=False, z=4),
@@ -119,8 +125,8 @@ def pots_back():
     children = []
     for i, cx, width in _pot_positions():
         children += [
-            panel_image("Image_pot_in_%d" % i, "ui/slot.png", (width - 8, 100), (cx, 30), inset=30, z=1),
-            image("Image_pot_glow_%d" % i, "ui/button_round.png", (cx, 44), scale=[width / 110, 0.5],
+            image("Image_pot_in_%d" % i, "ui/pot_back.png", (cx, POT_BACK_Y), size=[width - 4, 110], z=1),
+            image("Image_pot_glow_%d" % i, GLOW, (cx, POT_MOUTH_Y), size=[width - 30, 22],
                   color=[150, 110, 255], opacity=90, z=2),
         ]
     root = layout("Panel_pot_back", (0, 0), (W, POT_LAYER_H), children, anchor=[0.5, 0.5])
@@ -141,8 +147,8 @@ def pots_front():
     children = [_pot_score_panel("Panel_drop_score", 1, -100),
                 _pot_score_panel("Panel_drop_score_double", 2, 0, visible=False)]
     for i, cx, width in _pot_positions():
-        children.append(panel_image("Image_pot_rim_%d" % i, "ui/bar_bg.png", (width - 4, 30), (cx, 62), inset=18,
-                                    z=2))
+        children.append(image("Image_pot_rim_%d" % i, "ui/pot_front.png", (cx, POT_MOUTH_Y - 2), size=[width, 40],
+                              z=2))
     for i, edge in enumerate(POT_EDGES[1:-1]):
         children.append(panel_image("Image_pot_post_%d" % i, "ui/bar_bg.png", (16, 96), (edge - W / 2, 30),
                                     inset=7, z=3))

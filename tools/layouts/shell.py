@@ -1,7 +1,7 @@
 """The title screen and the small dialogs around it: settings, pause, exit
 and about."""
 
-from widgets import (GOLD, INK, W, Timeline, button, bar, close_button, dialog_panel, image, layout,
+from widgets import (GOLD, W, Timeline, button, bar, close_button, dialog_panel, image, layout,
                      layout_file, panel_image, ribbon, screen_root, text)
 
 
@@ -31,9 +31,7 @@ def music_setting():
                              button("Button_exit", "ui/button_round.png", (0, 78), title="\u2302",
                                     title_size=56),
                          ], inset=36, anchor=[0.5, 0], visible=False, scale=[1, 0.1], z=1)
-    gear = image("Image_set_button", "ui/button_round.png", (gear_x, gear_y),
-                 [text("Text_gear", "\u2699", (0, 2), size=64, color=GOLD, outline=INK)], touch=True, scale=0.9,
-                 z=2)
+    gear = image("Image_set_button", "ui/gear.png", (gear_x, gear_y), touch=True, scale=1.1, z=2)
     root = screen_root("Panel_setting", [column, gear], dim=150, opacity=0, cascade=False)
     tl = Timeline().anim("open", 0, 18).anim("close", 20, 35)
     tl.key("Panel_setting", 0, opacity=0).key("Panel_setting", 18, opacity=165)

@@ -35,6 +35,11 @@ PICTURES = {
     "ui/arrow_right.png": (80, 80),
     "ui/owl.png": (200, 200),
     "ui/tick.png": (64, 64),
+    "ui/pot_back.png": (150, 110),
+    "ui/pot_front.png": (150, 40),
+    "ui/gear.png": (80, 80),
+    "ui/padlock.png": (64, 64),
+    "ui/gift.png": (90, 90),
 }
 
 # Text colours of the house style: warm gold on deep violet.

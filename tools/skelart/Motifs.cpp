@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tools/skelart/Paint.h"
+#include "tools/skelart/SeaHorse.h"
 
 namespace skel {
 
@@ -113,22 +114,74 @@ void drawRays(cairo_t* cr, const Box& b) {
     cairo_restore(cr);
 }
 
+// A magic orb: a glass ball with light swirling inside it round a bright core.
 void drawOrb(cairo_t* cr, const Box& b) {
-    glow(cr, b.cx(), b.cy(), b.w / 2, b.h / 2, b.c1, 0.5);
-    sphere(cr, b.cx(), b.cy(), b.m() * 0.36, b.c1);
+    const double cx = b.cx(), cy = b.cy(), r = b.m() * 0.36;
+    glow(cr, cx, cy, b.w / 2, b.h / 2, b.c1, 0.45);
+    sphere(cr, cx, cy, r, shade(b.c1, -0.25));
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.96, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int arm = 0; arm < 3; ++arm) {
+        cairo_new_path(cr);
+        for (int i = 0; i <= 20; ++i) {
+            const double t = i / 20.0, a = arm * 2 * M_PI / 3 + t * 2.6, d = r * (0.15 + 0.8 * t);
+            cairo_line_to(cr, cx + d * std::cos(a), cy + d * std::sin(a) * 0.8);
+        }
+        setColour(cr, shade(b.c1, 0.55), 0.7);
+        cairo_set_line_width(cr, std::max(1.5, r * 0.12));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    glow(cr, cx, cy, r * 0.55, r * 0.55, shade(b.c1, 0.7), 0.9);
+    ellipse(cr, cx - r * 0.35, cy - r * 0.45, r * 0.3, r * 0.16);
+    setColour(cr, {1, 1, 1}, 0.75);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    setColour(cr, shade(b.c1, 0.6), 0.8);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.06));
+    cairo_stroke(cr);
+    starPath(cr, cx + r * 0.55, cy - r * 0.6, r * 0.28, r * 0.07, 4);
+    setColour(cr, {1, 1, 1}, 0.9);
+    cairo_fill(cr);
 }
 
+// The rainbow ball: a glossy sphere of six colour slices with a bright centre.
 void drawRainbow(cairo_t* cr, const Box& b) {
     static const Rgb bands[] = {{1, .3, .3},  {1, .6, .2}, {1, .9, .3},
                                 {.4, .9, .4}, {.3, .6, 1}, {.7, .4, 1}};
-    glow(cr, b.cx(), b.cy(), b.w / 2, b.h / 2, {1, 1, 1}, 0.4);
+    const double cx = b.cx(), cy = b.cy(), r = b.m() * 0.4;
+    glow(cr, cx, cy, b.w / 2, b.h / 2, {1, 1, 1}, 0.4);
     for (int i = 0; i < 6; ++i) {
         cairo_new_path(cr);
-        cairo_arc(cr, b.cx(), b.cy(), b.m() * (0.4 - i * 0.045), 0, 2 * M_PI);
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, i * M_PI / 3 - M_PI / 2, (i + 1) * M_PI / 3 - M_PI / 2);
+        cairo_close_path(cr);
         setColour(cr, bands[i]);
         cairo_fill(cr);
     }
-    sphere(cr, b.cx(), b.cy(), b.m() * 0.13, {1, 1, 1});
+    // Shading over the slices makes them a ball.
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0, 0.2, 0.45);
+    cairo_set_source(cr, p);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    glow(cr, cx, cy, r * 0.4, r * 0.4, {1, 1, 1}, 0.8);
+    ellipse(cr, cx - r * 0.35, cy - r * 0.45, r * 0.3, r * 0.16);
+    setColour(cr, {1, 1, 1}, 0.7);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    setColour(cr, {1, 1, 1}, 0.8);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.05));
+    cairo_stroke(cr);
 }
 
 void drawFlame(cairo_t* cr, const Box& b) {
@@ -540,12 +593,44 @@ void drawArm(cairo_t* cr, const Box& b) {
     cairo_fill(cr);
 }
 
+// A sitting cat seen from the side, facing right: haunch, back and chest,
+// the front paws and a collar with a bell; the head sits on its shoulder.
 void drawCatBody(cairo_t* cr, const Box& b) {
-    ellipse(cr, b.cx(), b.cy() + 4, b.w * 0.46, b.h * 0.42);
-    fillVertical(cr, 0, b.h, shade(b.c1, 0.25), b.c1);
-    ellipse(cr, b.cx() + b.w * 0.1, b.cy() + b.h * 0.1, b.w * 0.2, b.h * 0.2);
-    setColour(cr, shade(b.c2, -0.3), 0.5);
+    const double w = b.w, h = b.h;
+    const Rgb fur = b.c1, light = shade(b.c1, 0.35);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.1, h * 0.96);
+    cairo_curve_to(cr, w * 0.0, h * 0.62, w * 0.08, h * 0.24, w * 0.4, h * 0.22);
+    cairo_curve_to(cr, w * 0.6, h * 0.2, w * 0.76, h * 0.14, w * 0.86, h * 0.3);
+    cairo_curve_to(cr, w * 0.96, h * 0.5, w * 0.94, h * 0.8, w * 0.92, h * 0.96);
+    cairo_close_path(cr);
+    fillVertical(cr, 0, h, light, fur);
+    setColour(cr, b.c2, 0.55);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // The haunch, the pale chest and the paws.
+    cairo_new_path(cr);
+    cairo_arc(cr, w * 0.3, h * 0.66, h * 0.26, M_PI * 1.05, M_PI * 1.9);
+    setColour(cr, shade(b.c1, 0.45), 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    ellipse(cr, w * 0.82, h * 0.6, w * 0.08, h * 0.24);
+    setColour(cr, shade(b.c1, 0.5), 0.85);
     cairo_fill(cr);
+    const struct { double x, rx; } paws[] = {{0.16, 0.11}, {0.7, 0.07}, {0.85, 0.07}};
+    for (const auto& p : paws) {
+        ellipse(cr, w * p.x, h * 0.92, w * p.rx, h * 0.07);
+        fillVertical(cr, h * 0.85, h, shade(b.c1, 0.5), light);
+        cairo_new_path(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.62, h * 0.3);
+    cairo_curve_to(cr, w * 0.72, h * 0.42, w * 0.86, h * 0.44, w * 0.94, h * 0.36);
+    setColour(cr, b.c2);
+    cairo_set_line_width(cr, h * 0.07);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    sphere(cr, w * 0.8, h * 0.48, h * 0.06, kGold);
 }
 
 void drawCatHead(cairo_t* cr, const Box& b, bool shut) {
@@ -821,35 +906,28 @@ void drawPop(cairo_t* cr, const Box& b) {
     }
 }
 
-void seaHorsePath(cairo_t* cr, double cx, double cy, double s) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx + 0.1 * s, cy - 0.9 * s);
-    cairo_curve_to(cr, cx + 0.7 * s, cy - 0.9 * s, cx + 0.7 * s, cy - 0.3 * s, cx + 0.25 * s, cy - 0.25 * s);
-    cairo_curve_to(cr, cx + 0.6 * s, cy + 0.1 * s, cx + 0.5 * s, cy + 0.6 * s, cx + 0.1 * s, cy + 0.7 * s);
-    cairo_curve_to(cr, cx - 0.3 * s, cy + 0.8 * s, cx - 0.4 * s, cy + 0.4 * s, cx - 0.1 * s, cy + 0.45 * s);
-    cairo_curve_to(cr, cx - 0.3 * s, cy + 0.1 * s, cx - 0.3 * s, cy - 0.3 * s, cx - 0.05 * s, cy - 0.5 * s);
-    cairo_line_to(cr, cx - 0.6 * s, cy - 0.55 * s);
-    cairo_line_to(cr, cx - 0.1 * s, cy - 0.8 * s);
-    cairo_close_path(cr);
-}
-
-// The colour-changing bubble's sea-horse: `appear` grows it in, otherwise it melts away.
+// The colour-changing bubble's sea-horse: `appear` grows it in while its glass
+// ball fills with colour and sparkles swirl into it; otherwise the reverse.
 void drawSeaHorse(cairo_t* cr, const Box& b, bool appear) {
-    const double t = appear ? b.hint.progress : 1 - b.hint.progress;
-    const double r = b.m() * 0.46;
+    const double t = appear ? b.hint.progress : 1 - b.hint.progress, ease = t * t * (3 - 2 * t);
+    const double r = b.m() * 0.47, cx = b.cx(), cy = b.cy();
+    cairo_push_group(cr);
+    sphere(cr, cx, cy, r, b.c1);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.3 + 0.7 * ease);
+    glow(cr, cx, cy, r * 0.8, r * 0.8, shade(b.c1, 0.5), 0.5 * (1 - ease) + 0.15);
+    const Rgb body = shade(b.c1, 0.45);
+    paintSeaHorse(cr, cx + r * 0.02, cy + r * 0.04, r * (0.3 + 0.5 * ease), {body.r, body.g, body.b},
+                  0.35 + 0.65 * ease);
+    for (int k = 0; k < 3; ++k) {
+        const double a = b.hint.progress * M_PI * 1.4 + k * 2 * M_PI / 3, d = r * (0.95 - 0.3 * ease);
+        starPath(cr, cx + d * std::cos(a), cy + d * std::sin(a), r * 0.16, r * 0.05, 4);
+        setColour(cr, {1, 1, 1}, 0.25 + 0.65 * (1 - ease));
+        cairo_fill(cr);
+    }
     cairo_new_path(cr);
-    cairo_arc(cr, b.cx(), b.cy(), r, 0, 2 * M_PI);
-    setColour(cr, b.c1, 0.25 + 0.35 * t);
-    cairo_fill(cr);
-    glow(cr, b.cx(), b.cy(), r * (0.6 + 0.4 * t), r * (0.6 + 0.4 * t), b.c1, 0.4 + 0.4 * t);
-    seaHorsePath(cr, b.cx(), b.cy(), r * (0.3 + 0.55 * t));
-    fillVertical(cr, b.cy() - r, b.cy() + r, shade(b.c1, 0.5), shade(b.c1, -0.2));
-    setColour(cr, shade(b.c1, -0.6), t);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, b.cx(), b.cy(), r, 0, 2 * M_PI);
-    setColour(cr, {1, 1, 1}, 0.6);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    setColour(cr, {1, 1, 1}, 0.3 + 0.4 * ease);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }

@@ -1,4 +1,5 @@
-// The picture generator: it names every picture the game loads, writes
+// The picture generator: with the skeleton picture generator it names every
+// picture the game loads and neither writes a file of the other; it writes
 // sheets the engine's atlas reader accepts, follows the committed tables and
 // makes the same bytes on every run.
 #include <gtest/gtest.h>
@@ -20,10 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kProgram = std::string(OG_BUILD_DIR) + "/tools/artgen/og_artgen";
+const std::string kSkelart = std::string(OG_BUILD_DIR) + "/tools/skelart/og_skelart";
 
-std::string run(const std::string& args, int* status = nullptr) {
+std::string runProgram(const std::string& program, const std::string& args, int* status = nullptr) {
     std::string out;
-    FILE* p = popen((kProgram + " " + args).c_str(), "r");
+    FILE* p = popen((program + " " + args).c_str(), "r");
     if (!p) return out;
     char buf[4096];
     for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
@@ -31,6 +33,8 @@ std::string run(const std::string& args, int* status = nullptr) {
     if (status) *status = rc;
     return out;
 }
+
+std::string run(const std::string& args, int* status = nullptr) { return runProgram(kProgram, args, status); }
 
 std::set<std::string> lines(const std::string& text) {
     std::set<std::string> out;
@@ -58,11 +62,66 @@ protected:
     void TearDown() override { fs::remove_all(tmp); }
 };
 
-TEST_F(ArtgenTest, ListsEveryPictureTheGameNames) {
-    const auto listed = lines(run("--list"));
+// Frame names of every sheet written under `dir`.
+std::set<std::string> framesUnder(const fs::path& dir) {
+    std::set<std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (e.path().extension() != ".plist") continue;
+        if (auto atlas = eng::SpriteAtlas::parse(slurp(e.path())))
+            for (const auto& f : atlas->frames) out.insert(f.name);
+    }
+    return out;
+}
+
+TEST_F(ArtgenTest, BothGeneratorsTogetherMakeEveryPictureTheGameNames) {
+    int status = -1;
+    runProgram(kSkelart, "--out " + (tmp / "skel").string(), &status);
+    ASSERT_EQ(status, 0);
+    auto made = lines(run("--list"));
+    made.merge(lines(runProgram(kSkelart, "--list")));
+    made.merge(framesUnder(tmp / "skel"));
     const auto wanted = lines(slurp(std::string(OG_SOURCE_DIR) + "/tests/tools/artgen/picture_names.txt"));
     ASSERT_FALSE(wanted.empty());
-    for (const auto& name : wanted) EXPECT_TRUE(listed.count(name)) << name;
+    for (const auto& name : wanted) EXPECT_TRUE(made.count(name)) << name;
+}
+
+// A skeleton and a particle with drawing hints and the frame-animation table
+// (og_skelart's), beside a skeleton and a particle without (og_artgen's).
+void writeMixedDescriptions(const fs::path& res) {
+    writeFile(res / "animation.csv",
+              "title\nprefix,atlas,name,delay,count\nBallDie_,Fx/die.plist,BallDie,0.05,3\n");
+    writeFile(res / "gameEffect.csv",
+              "title\nfile,atlas,picture\nOwl/owl.ExportJson,Owl/owl0.plist,Owl/owl0.png\n"
+              "Bat/bat.ExportJson,Bat/bat0.plist,Bat/bat0.png\n");
+    writeFile(res / "Owl/owl.ExportJson",
+              R"({"atlases": ["owl0.plist"], "armatures": [{"name": "owl", "bones": [
+                 {"name": "body", "displays": ["owl_body.png", {"file": "owl_wing.png"}]}]}]})");
+    writeFile(res / "Bat/bat.ExportJson",
+              R"({"atlases": ["bat0.plist"], "art": {"bat_wing.png": {"motif": "batwing", "w": 40, "h": 30}},
+                  "armatures": [{"name": "bat", "bones": [{"name": "wing", "displays": ["bat_wing.png"]}]}]})");
+    writeFile(res / "Fx/spark.plist", R"({"maxParticles": 10, "life": 1, "texture": "spark_dot.png"})");
+    writeFile(
+        res / "Fx/glint.plist",
+        R"({"maxParticles": 10, "life": 1, "texture": "glint.png", "art": {"motif": "spark", "w": 32, "h": 32}})");
+    writeFile(res / "broken.ExportJson", "{not json");
+}
+
+// Neither a file nor a sprite-frame name is made by both generators, so no
+// picture depends on which one ran last or which sheet was loaded last.
+TEST_F(ArtgenTest, NoPictureIsMadeByBothGenerators) {
+    writeMixedDescriptions(tmp / "res");
+    for (const std::string& res : {std::string(OG_SOURCE_DIR) + "/res", (tmp / "res").string()}) {
+        SCOPED_TRACE(res);
+        const fs::path out = tmp / ("skel" + std::to_string(res.size()));
+        int status = -1;
+        runProgram(kSkelart, "--res " + res + " --out " + out.string(), &status);
+        ASSERT_EQ(status, 0);
+        auto theirs = lines(runProgram(kSkelart, "--res " + res + " --list"));
+        ASSERT_FALSE(theirs.empty());
+        theirs.merge(framesUnder(out));
+        const auto ours = lines(run("--res " + res + " --list"));
+        for (const auto& name : theirs) EXPECT_FALSE(ours.count(name)) << name;
+    }
 }
 
 TEST_F(ArtgenTest, SheetsParseAndEveryFrameLiesOnItsPage) {
@@ -110,22 +169,15 @@ TEST_F(ArtgenTest, TwoRunsWriteTheSameBytes) {
     EXPECT_GT(files, 100);
 }
 
-TEST_F(ArtgenTest, FollowsTheCommittedDescriptions) {
-    const fs::path res = tmp / "res";
-    writeFile(res / "animation.csv",
-              "title\nprefix,atlas,name,delay,count\nBallDie_,Fx/die.plist,BallDie,0.05,3\n");
-    writeFile(res / "gameEffect.csv",
-              "title\nfile,atlas,picture\nOwl/owl.ExportJson,Owl/owl0.plist,Owl/owl0.png\n");
-    writeFile(res / "Owl/owl.ExportJson",
-              R"({"atlases": ["owl0.plist"], "armatures": [{"name": "owl", "bones": [
-                 {"name": "body", "displays": ["owl_body.png", {"file": "owl_wing.png"}]}]}]})");
-    writeFile(res / "Fx/spark.plist", R"({"maxParticles": 10, "life": 1, "texture": "spark_dot.png"})");
-    writeFile(res / "broken.ExportJson", "{not json");
-    const auto listed = lines(run("--res " + res.string() + " --list"));
-    for (const char* name : {"BallDie_0.png", "BallDie_2.png", "Fx/die.plist", "Fx/die.png", "owl_body.png",
-                             "Owl/owl0.plist", "Owl/owl0.png", "Owl/owl_wing.png", "Fx/spark_dot.png"})
+TEST_F(ArtgenTest, DrawsTheDescriptionsThatCarryNoHints) {
+    writeMixedDescriptions(tmp / "res");
+    const auto listed = lines(run("--res " + (tmp / "res").string() + " --list"));
+    for (const char* name :
+         {"owl_body.png", "Owl/owl0.plist", "Owl/owl0.png", "Owl/owl_wing.png", "Fx/spark_dot.png"})
         EXPECT_TRUE(listed.count(name)) << name;
-    EXPECT_FALSE(listed.count("BallDie_3.png"));
+    for (const char* name : {"BallDie_0.png", "Fx/die.plist", "Fx/die.png", "Bat/bat0.plist", "Bat/bat0.png",
+                             "bat_wing.png", "Fx/glint.png"})
+        EXPECT_FALSE(listed.count(name)) << name;
 }
 
 TEST_F(ArtgenTest, RefusesUnknownOptions) {
