@@ -13,6 +13,8 @@
 #include "src/data/BubbleSaveMapping.h"
 #include "src/data/GameStore.h"
 #include "src/sim/HarnessHooks.h"
+#include "src/sim/MapSnapshot.h"
+#include "src/sim/PlayHooks.h"
 #include "src/sim/ResourcePaths.h"
 #include "src/sim/StoreSnapshot.h"
 
@@ -110,6 +112,8 @@ void registerGameHooks(HarnessHooks& hooks) {
     hooks.snapshot.setStore(
         [](SnapshotRegistry::Allocator& alloc) { return storeSnapshot(GameStore::get(), alloc); });
     hooks.dialogs.addClass<GameDialog>("GameDialog");
+    registerPlayHooks(hooks);
+    registerMapSnapshot(hooks);
 }
 
 }  // namespace sim

@@ -132,7 +132,7 @@ TEST_F(ProgramTest, BackKeyPostsExitGame) {
 }
 
 TEST_F(ProgramTest, OptionsTheGameMustServeAreNotAvailableYet) {
-    for (const char* args : {"--autoplay", "--start-level 3"}) {
+    for (const char* args : {"--autoplay"}) {
         Outcome o = run(args);
         EXPECT_EQ(o.exitCode, 2) << args;
         EXPECT_NE(o.err.find("is not available yet"), std::string::npos) << o.err;

@@ -1,0 +1,132 @@
+// Named steps that the construction, the opening and the per-frame update
+// call in their places, whose rules live with the rule they belong to. A
+// step of the opening that presents something continues the opening when
+// it is done, so each of those goes straight on here.
+#include "engine/action/Actions.h"
+#include "src/play/board/GameScene.h"
+
+namespace {
+constexpr float kAddShotsWait = 2.f;
+}  // namespace
+
+// ---- construction ----
+
+// Hosts the aim line's node (aiming).
+void GameScene::init_line_node() {}
+// Hosts the bat controller (bats).
+void GameScene::init_bat_control() {}
+// Hosts the booster bar's counts and handlers (shot items).
+void GameScene::init_Item_ui() {}
+// Hosts the trapped animals (save mode).
+void GameScene::init_animal() {}
+// Hosts the bosses (hit mode).
+void GameScene::init_Boss() {}
+// Hosts the wheel's elf (wheel mode).
+void GameScene::init_ghost() {}
+// Hosts the goal count (end of level).
+void GameScene::check_target() {}
+
+// ---- input ----
+
+// Hosts aiming and firing (aiming); the play screen takes every touch it gets.
+bool GameScene::onTouchBegan(eng::Touch&) { return true; }
+// Hosts aiming (aiming).
+void GameScene::onTouchMoved(eng::Touch&) {}
+// Hosts the release that fires (aiming).
+void GameScene::onTouchEnded(eng::Touch&) {}
+// Hosts the back key (settings and pause).
+void GameScene::onKeyReleased(eng::KeyCode) {}
+
+// ---- the opening ----
+
+// Hosts the launcher halo (aiming).
+void GameScene::change_halo() {}
+
+// The level's item introduction (shot items) plays here and ends with Ready_game.
+void GameScene::Item_unlock_presentation() {
+    step("Item_unlock_presentation");
+    Ready_game();
+}
+
+// Hosts the lava booster's lava shots (start boosters).
+void GameScene::use_lave() {}
+
+// The yellow potion's meteor shower (start boosters) plays here before the gathering.
+void GameScene::use_Sparksrain() {
+    if (start_.boosts[0])
+        use_addten();
+    else
+        Cohesion_ball();
+}
+
+// The ten-ball booster's picture and burst (start boosters) play here before its shots come.
+void GameScene::use_addtenball() {
+    check_poplayer();
+    use_addten();
+}
+
+void GameScene::use_addten() {
+    add_ball(5, {0.f, 0.f});
+    runAction(eng::Sequence::create(eng::DelayTime::create(kAddShotsWait),
+                                    eng::CallFunc::create([this] { Cohesion_ball(); })));
+}
+
+// The red potion's demonstration (start boosters) plays here before play opens.
+void GameScene::Start_Oracle() { End_all_other_item(); }
+
+// The blue potion's aim demonstration (aiming) plays here before play opens.
+void GameScene::Start_aim() { End_all_other_item(); }
+
+// The sprite booster's butterfly (start boosters) flies here; input comes at its end.
+void GameScene::Start_ButterflyElf() { start_.inputEnabled = true; }
+
+// Hosts the three-eyed monsters' sight check (special bubbles).
+void GameScene::ThreeEye_check_seen() {}
+// Hosts adding shots to the launcher (launcher).
+void GameScene::add_ball(int, eng::Vec2) {}
+// Hosts the tutorial hints (tutorial).
+void GameScene::show_tutorial_hints() {}
+// Hosts the boss's place (hit mode).
+void GameScene::place_boss() {}
+// Hosts the drop pass (dropping).
+void GameScene::check_Drops() {}
+// Hosts the erase-and-drop passes (end of level).
+void GameScene::End_shoot_check() {}
+// Hosts the collision surface (shot flight).
+void GameScene::Check_Side_Vt() {}
+// Hosts the bats taking their places (bats).
+void GameScene::bats_take_places() {}
+
+// ---- the deferred pools ----
+
+// Hosts one pooled bat (bats).
+void GameScene::init_bat_pool() {}
+
+// ---- the per-frame update ----
+
+// Hosts the online-reward countdown (rewards).
+void GameScene::Countdown(float) {}
+// Hosts the booster buttons' shake timer (shot items).
+void GameScene::Item_rand_shake(float) {}
+// Hosts the launcher's idle swap hint (launcher).
+void GameScene::Tishi_change_ball_action(float) {}
+// Hosts the score bar (score and HUD).
+void GameScene::Update_Score_bar() {}
+// Hosts releasing the fall queue (dropping).
+void GameScene::Unite_Fall_ball() {}
+// Hosts the step after releasing the fall queue (dropping).
+void GameScene::AfterUnite_Fall_ball() {}
+// Hosts the combo hints (score and HUD).
+void GameScene::limit_comb() {}
+// Hosts the wheel goal (end of level).
+void GameScene::Check_Ghost_is_gameover() {}
+// Hosts win and loss detection (end of level).
+void GameScene::Check_is_gameOver() {}
+// Hosts the bats' goal check (bats).
+void GameScene::Check_Flying_bat() {}
+// Hosts the collision check of a shot in flight (shot flight).
+void GameScene::Check_hit() {}
+// Hosts the wheel's wall check (shot flight).
+void GameScene::Check_hitWall() {}
+// Hosts the after-shot step (end of level).
+void GameScene::Check_After_shoot() {}

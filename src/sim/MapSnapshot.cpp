@@ -1,0 +1,27 @@
+#include "src/sim/MapSnapshot.h"
+
+#include "engine/scene/Director.h"
+#include "src/meta/SelectLevel.h"
+#include "src/sim/HarnessHooks.h"
+
+namespace sim {
+
+namespace {
+
+// {"lives": N, "full": bool, "countdown": "mm:ss"}; absent off the map.
+rapidjson::Value mapSection(SnapshotRegistry::Allocator& alloc) {
+    eng::Scene* scene = eng::Director::getInstance().getRunningScene();
+    auto* map = scene ? dynamic_cast<SelectLevel*>(scene->getChildByName("SelectLevel")) : nullptr;
+    if (!map) return rapidjson::Value();
+    rapidjson::Value section(rapidjson::kObjectType);
+    section.AddMember("lives", map->getCurrLife(), alloc);
+    section.AddMember("full", map->isLifeFull(), alloc);
+    section.AddMember("countdown", rapidjson::Value(map->getLifeCountdown().c_str(), alloc), alloc);
+    return section;
+}
+
+}  // namespace
+
+void registerMapSnapshot(HarnessHooks& hooks) { hooks.snapshot.addSection("map", mapSection); }
+
+}  // namespace sim

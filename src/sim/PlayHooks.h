@@ -1,0 +1,12 @@
+// Plugs the play screen into the harness: --start-level (with --potion and
+// --boosters), the "input_enabled" condition and the snapshot's "play"
+// section.
+#pragma once
+
+namespace sim {
+
+struct HarnessHooks;
+
+void registerPlayHooks(HarnessHooks& hooks);
+
+}  // namespace sim

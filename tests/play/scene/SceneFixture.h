@@ -1,0 +1,86 @@
+// A play screen in miniature: an empty save store, the data singletons, the
+// recording audio backend, a fixed seed, and resources from the scene
+// fixtures (levels, short banner and gathering animations) in front of the
+// game's own content and the built pictures.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/res/AnimationCache.h"
+#include "engine/res/FileUtils.h"
+#include "engine/res/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/LayoutReader.h"
+#include "platform/PlatformBridge.h"
+#include "src/app/AudioManager.h"
+#include "src/app/GameStart.h"
+#include "src/app/GameUtil.h"
+#include "src/data/BubbleDataCenter.h"
+#include "src/data/GameStore.h"
+#include "src/play/board/GameScene.h"
+#include "support/EngineFixture.h"
+
+class SceneTest : public ogtest::EngineTest {
+protected:
+    static constexpr int64_t kSeed = 7;
+
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("og-scene-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        ASSERT_TRUE(GameStore::open(dir_.string()));
+        eng::AudioEngine::install(std::make_unique<eng::NullAudioEngine>());
+        eng::FileUtils::getInstance().setSearchPaths({std::string(OG_SOURCE_DIR) + "/tests/play/scene/data",
+                                                      std::string(OG_SOURCE_DIR) + "/res", OG_BUILD_RES_DIR});
+        GameStart::appStart();
+        GameUtil::setFixedSeed(kSeed);
+    }
+    void TearDown() override {
+        GameScene::setStepObserver(nullptr);
+        eng::Director::destroyInstance();
+        platform::PlatformBridge::destroyInstance();
+        GameStart::appEnd();
+        GameStore::close();
+        AudioManager::destroyInstance();
+        eng::AudioEngine::install(nullptr);
+        eng::NotificationCenter::destroyInstance();
+        eng::ArmatureDataManager::destroyInstance();
+        eng::AnimationCache::destroyInstance();
+        eng::SpriteFrameCache::destroyInstance();
+        eng::ui::LayoutReader::purgeCache();
+        eng::FileUtils::getInstance().setSearchPaths({});
+        GameUtil::setFixedSeed(std::nullopt);
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Reads the level file as the pre-level dialog does and runs a play
+    // screen for it; no frame has run yet.
+    static GameScene& start(int level, int startItem = 0, bool b1 = false, bool b2 = false, bool b3 = false) {
+        BubbleDataCenter::getInstance()->Readm_propslist(level);
+        eng::RefPtr<eng::Scene> scene = GameScene::scene(level, startItem, b1, b2, b3);
+        eng::Director::getInstance().runWithScene(scene.get());
+        GameScene* play = GameScene::running();
+        EXPECT_NE(play, nullptr);
+        return *play;
+    }
+    // Frames until input is enabled; -1 when it is not within `limit`.
+    static int framesUntilInput(const GameScene& play, int limit = 400) {
+        for (int n = 0; n < limit; ++n) {
+            if (play.isInputEnabled()) return n;
+            frames(1);
+        }
+        return -1;
+    }
+
+    std::filesystem::path dir_;
+};
