@@ -2,7 +2,12 @@
 
 #include "engine/scene/Director.h"
 
-TheMaskLayer::TheMaskLayer() : eng::ColorLayer(eng::Color4B{0, 0, 0, 0}) {}
+// Dialogs sit inside the mask: its own black and (usually zero) alpha must
+// not tint or fade them.
+TheMaskLayer::TheMaskLayer() : eng::ColorLayer(eng::Color4B{0, 0, 0, 0}) {
+    setCascadeOpacityEnabled(false);
+    setCascadeColorEnabled(false);
+}
 
 eng::RefPtr<TheMaskLayer> TheMaskLayer::create() {
     eng::RefPtr<TheMaskLayer> layer(new TheMaskLayer());

@@ -1,0 +1,146 @@
+#include "src/play/rules/GameRevive.h"
+
+#include "engine/notify/NotificationCenter.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "src/app/AdPlayer.h"
+#include "src/app/AudioManager.h"
+#include "src/data/BubbleDataCenter.h"
+#include "src/data/UserDataCenter.h"
+#include "src/meta/BuyCoin.h"
+#include "src/meta/TheMaskLayer.h"
+
+namespace {
+
+using eng::ui::TouchEventType;
+
+constexpr const char* kClosePicture = "newres/btn_close.png";
+constexpr const char* kFreePicture = "newres/btn_free.png";
+constexpr const char* kFreeDownPicture = "newres/btn_free1.png";
+constexpr const char* kBuyPicture = "newres/btn_1000.png";
+// The close button's spot, as fractions of the background's size.
+constexpr eng::Vec2 kCloseAt{0.92f, 0.81f};
+// The two big buttons sit this many of their widths either side of the
+// middle, this share of the screen height up the background. They are drawn
+// smaller than their pictures so both stay on the background.
+constexpr float kButtonSpread = 0.7f;
+constexpr float kButtonHeightShare = 0.06f;
+constexpr float kButtonScale = 0.8f;
+
+void clickOnBegan(TouchEventType type) {
+    if (type == TouchEventType::BEGAN) AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound);
+}
+
+}  // namespace
+
+eng::RefPtr<GameRevive> GameRevive::createBuy(int mode, int progress, int goal, const ColourCounts& counts,
+                                              ResultHost* host) {
+    eng::RefPtr<GameRevive> dialog(new GameRevive());
+    return dialog->init(mode, progress, goal, counts, host) ? dialog : nullptr;
+}
+
+bool GameRevive::init(int mode, int progress, int goal, const ColourCounts& counts, ResultHost* host) {
+    mode_ = mode;
+    progress_ = progress;
+    goal_ = goal;
+    counts_ = counts;
+    host_ = host;
+    const eng::Size visible = eng::Director::getInstance().getVisibleSize();
+    setName(kName);
+    setScale(visible.width / 720.f);
+
+    eng::RefPtr<eng::ColorLayer> backdrop = eng::ColorLayer::create(eng::Color4B{0, 0, 0, kBackdropOpacity});
+    backdrop->setAnchorPoint({0.5f, 0.5f});
+    backdrop->setPosition(visible.width / 2, visible.height / 2);
+    backdrop->setScale(4.f);
+    addChild(backdrop);
+
+    eng::RefPtr<TheMaskLayer> mask = TheMaskLayer::create();
+    addChild(mask);
+    eng::RefPtr<eng::Sprite> background = eng::Sprite::create(kBackground);
+    background->setPosition(visible.width / 2, visible.height / 2);
+    mask->addChild(background);
+    addButtons(background.get());
+    return true;
+}
+
+void GameRevive::addButtons(eng::Node* background) {
+    const eng::Size bg = background->getContentSize();
+    const float buttonY = kButtonHeightShare * eng::Director::getInstance().getVisibleSize().height;
+
+    eng::RefPtr<eng::ui::Button> close = eng::ui::Button::create(kClosePicture);
+    close->setName(kCloseName);
+    close->setPosition(bg.width * kCloseAt.x, bg.height * kCloseAt.y);
+    close->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) { touchClose(t); });
+    background->addChild(close);
+
+    eng::RefPtr<eng::ui::Button> free =
+        eng::ui::Button::create(kFreePicture, kFreeDownPicture, kFreeDownPicture);
+    free->setName(kFreeName);
+    free->setScale(kButtonScale);
+    free->setPosition(bg.width / 2 + kButtonSpread * kButtonScale * free->getContentSize().width, buttonY);
+    const bool video = AdPlayer::hasAwardRedeo();
+    free->setBright(video);
+    free->setEnabled(video);
+    free->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) { touchFree(t); });
+    background->addChild(free);
+    free_ = free.get();
+
+    eng::RefPtr<eng::ui::Button> buy = eng::ui::Button::create(kBuyPicture);
+    buy->setName(kBuyName);
+    buy->setScale(kButtonScale);
+    buy->setPosition(bg.width / 2 - kButtonSpread * kButtonScale * buy->getContentSize().width, buttonY);
+    buy->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) { touchBuy(t); });
+    background->addChild(buy);
+}
+
+void GameRevive::onEnter() {
+    eng::Layer::onEnter();
+    eng::NotificationCenter::getInstance().addObserver(
+        this, [this](eng::Ref*) { fuhuo(); }, kNotification);
+}
+
+void GameRevive::onExit() {
+    eng::NotificationCenter::getInstance().removeObserver(this, kNotification);
+    eng::Layer::onExit();
+}
+
+void GameRevive::fuhuo() { revive(); }
+
+void GameRevive::BuyProp() { revive(); }
+
+void GameRevive::revive() {
+    if (done_) return;
+    done_ = true;
+    // Kept alive until the frame ends, so the host call below is safe.
+    removeFromParent();
+    if (host_) host_->add_five_ball_and_lava();
+}
+
+void GameRevive::touchClose(TouchEventType type) {
+    clickOnBegan(type);
+    if (type != TouchEventType::ENDED || done_) return;
+    done_ = true;
+    removeFromParent();
+    if (host_) host_->cancle_revive(counts_);
+}
+
+void GameRevive::touchFree(TouchEventType type) {
+    clickOnBegan(type);
+    if (type != TouchEventType::ENDED || done_) return;
+    UserDataCenter::setVideoType(kVideoType);
+    AdPlayer::showAwardRedeo();
+}
+
+void GameRevive::touchBuy(TouchEventType type) {
+    clickOnBegan(type);
+    if (type != TouchEventType::ENDED || done_) return;
+    BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
+    if (dc.getGold() < kPrice) {
+        if (eng::RefPtr<BuyCoin> shop = BuyCoin::createBuy(false)) addChild(shop, kShopZ);
+        return;
+    }
+    dc.setGold(dc.getGold() - kPrice);
+    BuyProp();
+}
