@@ -1,9 +1,16 @@
 #include "src/app/DataCheck.h"
 
+#include <rapidjson/document.h>
+
+#include <optional>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/ParticleReader.h"
+#include "engine/res/BitmapFontData.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/Image.h"
 #include "engine/res/SpriteFrameCache.h"
@@ -18,6 +25,11 @@
 #include "src/meta/SelectLevel.h"
 
 namespace {
+
+// Every name the game loads, one a line; the names after kFramesHeader are
+// frames of loaded sheets. Written by tools/assets/make_manifest.py.
+constexpr const char* kManifest = "assets.txt";
+constexpr const char* kFramesHeader = "# frames (looked up by name in a loaded sheet)";
 
 const std::string& cell(const CsvRow& row, size_t i) {
     static const std::string empty;
@@ -34,6 +46,8 @@ public:
         if (missing_.insert(name).second) report.problems.push_back("missing " + name);
         return false;
     }
+    bool seen(const std::string& name) const { return seen_.count(name) != 0; }
+    void missingFrame(const std::string& name) { report.problems.push_back("missing frame " + name); }
     void malformed(const std::string& name, const std::string& why) {
         report.problems.push_back("malformed " + name + ": " + why);
     }
@@ -69,6 +83,16 @@ public:
                                         eng::FileUtils::directoryOf(name), data, error))
             malformed(name, error);
     }
+    // A bitmap font and its pages, read once however many layouts use it.
+    void font(const std::string& name) {
+        const bool first = !seen(name);
+        if (!exists(name) || !first) return;
+        std::string why;
+        std::optional<eng::BitmapFontData> data =
+            eng::BitmapFontData::parse(eng::FileUtils::getInstance().getStringFromFile(name), &why);
+        if (!data) return malformed(name, why);
+        for (const std::string& page : data->pages) picture(eng::FileUtils::directoryOf(name) + page);
+    }
     void layout(const std::string& name) {
         if (!exists(name)) return;
         std::shared_ptr<const eng::ui::LayoutData> data = eng::ui::LayoutReader::loadData(name);
@@ -86,7 +110,10 @@ private:
     void widgetFiles(const eng::ui::WidgetDesc& w) {
         for (const eng::ui::PictureRef* p : {&w.normal, &w.pressed, &w.disabled, &w.image})
             if (!p->empty() && p->source == eng::ui::PictureRef::Source::File) picture(p->name);
-        if (!w.font.empty()) exists(w.font);
+        if (w.font.ends_with(".fnt"))
+            font(w.font);
+        else if (!w.font.empty())
+            exists(w.font);
         if (!w.charMap.empty()) picture(w.charMap);
         for (const eng::ui::WidgetDesc& child : w.children) widgetFiles(child);
     }
@@ -120,6 +147,49 @@ void checkDecorations(Checker& c, const CsvTable& rows) {
     }
 }
 
+bool hasTopKey(const std::string& json, const char* key) {
+    rapidjson::Document doc;
+    doc.Parse(json.data(), json.size());
+    return !doc.HasParseError() && doc.IsObject() && doc.HasMember(key);
+}
+
+// A ".plist" is a sheet or a particle emitter, an ".ExportJson" a skeleton
+// or a layout: the content tells.
+void checkListedFile(Checker& c, const std::string& name) {
+    if (c.seen(name)) return;
+    const auto is = [&](const char* ext) { return name.ends_with(ext); };
+    if (is(".png") || is(".jpg")) return c.picture(name);
+    if (is(".fnt")) return c.font(name);
+    if (is(".plist") || is(".ExportJson")) {
+        if (!c.exists(name)) return;
+        const std::string text = eng::FileUtils::getInstance().getStringFromFile(name);
+        if (hasTopKey(text, "frames")) return c.atlas(name, "");
+        if (hasTopKey(text, "root")) return c.layout(name);
+        return is(".plist") ? c.particle(name) : c.skeleton(name);
+    }
+    if (is(".json")) return c.layout(name);
+    c.exists(name);
+}
+
+// The manifest reaches what no table names: the play screen's and the
+// dialogs' layouts, the fonts, the effects and the frames of the sheets.
+void checkManifest(Checker& c) {
+    if (!c.exists(kManifest)) return;
+    std::istringstream lines(eng::FileUtils::getInstance().getStringFromFile(kManifest));
+    std::vector<std::string> frames;
+    bool inFrames = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line == kFramesHeader) inFrames = true;
+        if (line.empty() || line[0] == '#') continue;
+        if (inFrames)
+            frames.push_back(line);
+        else
+            checkListedFile(c, line);
+    }
+    for (const std::string& frame : frames)
+        if (!eng::SpriteFrameCache::getInstance().hasSpriteFrame(frame)) c.missingFrame(frame);
+}
+
 void checkLevels(Checker& c) {
     for (int level = 1; level <= BubbleDataCenter::kMaxLevel; ++level) {
         const std::string name = LevelReader::fileName(level);
@@ -149,5 +219,6 @@ DataCheck::Report DataCheck::run() {
     for (const std::string& s : AudioManager::effectFiles()) c.exists(s);
     for (const std::string& t : AudioManager::trackFiles()) c.exists(t);
     checkLevels(c);
+    checkManifest(c);
     return c.report;
 }

@@ -1,8 +1,9 @@
 // The data check (--check-data): loads every file the start-up and the
 // title's preloading name (tables, layouts with the pictures and fonts they
 // use, pictures, atlases, frame animations, skeletal animations, map
-// decorations, sounds) and the 200 level files, and lists each one that is
-// missing or malformed. Needs the search paths set; runs without a scene.
+// decorations, sounds), the 200 level files and every file and sheet frame
+// of the asset manifest (assets.txt), and lists each one that is missing or
+// malformed. Needs the search paths set; runs without a scene.
 #pragma once
 
 #include <string>

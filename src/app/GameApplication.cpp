@@ -7,6 +7,9 @@
 #include "engine/res/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "src/app/CAboutLayer.h"
+#include "src/app/DialogFactory.h"
+#include "src/app/ExitGame.h"
 #include "src/app/GameStart.h"
 #include "src/app/GameUtil.h"
 #include "src/app/StartLayer.h"
@@ -25,6 +28,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     launched_ = true;
     countLaunch();
     GameUtil::initRandSeed();
+    registerDialogs();
     eng::log::debug("path-->%s", eng::FileUtils::getInstance().writablePath().c_str());
     director.runWithScene(StartLayer::scene().get());
     return true;
@@ -49,6 +53,11 @@ void GameApplication::putResourcesFirst() const {
     for (const std::string& p : before)
         if (std::find(paths.begin(), paths.end(), p) == paths.end()) paths.push_back(p);
     files.setSearchPaths(paths);
+}
+
+void GameApplication::registerDialogs() {
+    DialogFactory::setExitDialog([]() -> eng::RefPtr<eng::Node> { return ExitGame::create(); });
+    DialogFactory::setAboutDialog([]() -> eng::RefPtr<eng::Node> { return CAboutLayer::create(); });
 }
 
 void GameApplication::countLaunch() {

@@ -31,6 +31,8 @@ private:
     void setUpView() const;
     void putResourcesFirst() const;
     static void countLaunch();
+    // The title's exit and about dialogs.
+    static void registerDialogs();
 
     Settings settings_;
     bool launched_ = false;

@@ -127,7 +127,7 @@ def map_level():
 # --- pre-level dialogs ---------------------------------------------------------
 
 BOOSTERS = (("add_ball", "Layer_AddBall", "Layer_No_BALL", "GetProp/show_get_props_add.png",
-             "UI_Layout/UI/dailyGray/add_ball_gray.png", "+10 orbs", 2000),
+             "UI_Layout/UI/dailyGray/add_ball_gray.png", "+5 shots", 2000),
             ("fire_ball", "Layer_FireBall", "Layer_No_FIRE", "GetProp/show_get_props_lava.png",
              "UI_Layout/UI/dailyGray/lava_gray.png", "Lava", 2000),
             ("magic_ball", "Layer_MagicBall", "Layer_No_MAIGC", "GetProp/show_get_props_sprite.png",
@@ -175,7 +175,8 @@ def potion_row():
         out.append(layout(colour + "_potion", (x, -240), (0, 0), [
             button(colour + "_magic", "UI_Layout/UI/Lock/magic_bg1.png", (0, 0), size=[112, 112], z=1),
             icon(picture_name, picture, (76, 76), (0, 4), z=2),
-            icon(colour + "_frame", "ui/slot.png", (124, 124), (0, 0), color=[255, 210, 90], visible=False, z=3),
+            # Behind the button, so only its gold rim shows around the chosen potion.
+            icon(colour + "_frame", "ui/slot.png", (132, 132), (0, 0), color=[255, 210, 90], visible=False, z=0),
             icon(colour + "_choice", "ui/check_on.png", (44, 44), (40, 40), visible=False, z=5),
             button("Button_%s_help" % colour, "ui/button_round.png", (-44, 44), title="?", title_size=60,
                    scale=0.34, z=5),

@@ -59,11 +59,13 @@ def pause_dialog():
 
 
 def exit_dialog():
-    panel = dialog_panel("Panel_1", "ui/panel_medium.png", [
-        ribbon("Image_title", "Leaving?", (0, 225)),
-        text("Text_question", "Do you really want to quit?", (0, -80), size=30),
-        button("Button_exit_yes", "ui/button_red.png", (-140, -165), title="Quit"),
-        button("Button_exit_no", "ui/button_green.png", (140, -165), title="Stay"),
+    # The owl perches 50 above the centre (added by the game): the tall
+    # panel keeps it clear of the ribbon; two wide buttons only fit stacked.
+    panel = dialog_panel("Panel_1", "ui/panel_large.png", [
+        ribbon("Image_title", "Leaving?", (0, 330)),
+        text("Text_question", "Do you really want to quit?", (0, -50), size=30),
+        button("Button_exit_no", "ui/button_green.png", (0, -150), title="Stay"),
+        button("Button_exit_yes", "ui/button_red.png", (0, -265), title="Quit"),
     ])
     return layout_file(screen_root("Panel_exit", [panel], touch=True))
 
