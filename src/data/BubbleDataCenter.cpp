@@ -38,6 +38,8 @@ BubbleDataCenter* BubbleDataCenter::getInstance() {
     return gInstance;
 }
 
+bool BubbleDataCenter::hasInstance() { return gInstance != nullptr; }
+
 void BubbleDataCenter::deleteInstance() {
     if (!gInstance) return;
     // Never in a scene: destroy now so the write-back happens at once.

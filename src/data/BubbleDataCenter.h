@@ -22,6 +22,8 @@ public:
     // Replaces any existing instance.
     static void createInstance();
     static BubbleDataCenter* getInstance();
+    // Whether the instance exists (false once the process end has deleted it).
+    static bool hasInstance();
     static void deleteInstance();
     ~BubbleDataCenter() override;
 
