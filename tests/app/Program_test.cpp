@@ -1,85 +1,46 @@
 // The built program started as a user would, headless, on the game.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "support/ProgramRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
+using ogtest::ProgramOutcome;
+using ogtest::readWholeFile;
 
 std::string fixture(const char* folder) { return std::string(OG_SOURCE_DIR) + "/tests/app/data/" + folder; }
 
-class GameProgramTest : public ::testing::Test {
+class GameProgramTest : public ogtest::ProgramTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("og-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // The title fixture: its layout and three skeletal loads, before the built-in content.
     // `front` is one more fixture folder, searched before the others.
-    Outcome run(const std::string& args, const char* front = nullptr) {
+    ProgramOutcome run(const std::string& args, const char* front = nullptr) {
         std::string res = "--res '" + fixture("layout") + "' --res '" + fixture("effects3") + "'";
         if (front) res = "--res '" + fixture(front) + "' " + res;
-        std::string cmd = std::string("'") + OG_PROGRAM + "' --headless --data-dir '" +
-                          (dir / "data").string() + "' " + res + " " + args + " >'" + (dir / "out").string() +
-                          "' 2>'" + (dir / "err").string() + "' </dev/null";
-        int status = std::system(cmd.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir / "out"), readFile(dir / "err")};
-    }
-    std::string script(const std::string& text) {
-        fs::path p = dir / "script.jsonl";
-        std::ofstream(p) << text;
-        return "--script '" + p.string() + "'";
-    }
-    static rapidjson::Document json(const std::string& text) {
-        rapidjson::Document doc;
-        doc.Parse(text.c_str());
-        EXPECT_TRUE(doc.IsObject()) << text;
-        return doc;
+        return ProgramTest::run(res + " " + args);
     }
     int gameCountAfterOneRun() {
-        Outcome o = run("--max-frames 1 --dump -");
+        ProgramOutcome o = run("--max-frames 1 --dump -");
         EXPECT_EQ(o.exitCode, 0) << o.err;
         rapidjson::Document doc = json(o.out);
         return doc.IsObject() ? doc["store"]["user_data_game_count"].GetInt() : -1;
     }
-
-    fs::path dir;
 };
 
 TEST_F(GameProgramTest, FreshStartPreloadsThenTheStartButtonOpensTheMap) {
     const std::string title = (dir / "title.json").string();
-    Outcome o = run(script("{\"until\":\"visible:Button_start\",\"max_frames\":200}\n"
-                           "{\"dump\":\"" +
-                           title +
-                           "\"}\n"
-                           "{\"tap\":\"Button_start\"}\n"
-                           "{\"until\":\"scene:SelectLevel\",\"max_frames\":5}\n") +
-                    " --dump -");
+    ProgramOutcome o = run(script("{\"until\":\"visible:Button_start\",\"max_frames\":200}\n"
+                                  "{\"dump\":\"" +
+                                  title +
+                                  "\"}\n"
+                                  "{\"tap\":\"Button_start\"}\n"
+                                  "{\"until\":\"scene:SelectLevel\",\"max_frames\":5}\n") +
+                           " --dump -");
     ASSERT_EQ(o.exitCode, 0) << o.err;
-    rapidjson::Document before = json(readFile(title));
+    rapidjson::Document before = json(readWholeFile(title));
     ASSERT_TRUE(before.IsObject());
     EXPECT_STREQ(before["scene"].GetString(), "StartLayer");
 
@@ -100,7 +61,7 @@ TEST_F(GameProgramTest, LaunchCountStopsAtFive) {
 }
 
 TEST_F(GameProgramTest, SetWritesEachKeyWithItsSaveType) {
-    Outcome o =
+    ProgramOutcome o =
         run("--set INT_INT_ITEM=2 --set INT_INT_GOLD_NUM=77 --set BOOL_IS_SOUND_OPEN=false --set "
             "FLOAT_FLOAT_ONLINE_TIME=12.5 "
             "--set SCORE7=1500 --set LONG_LONG_EXIT_TIME=1700000000 --max-frames 1 --dump -");
@@ -120,21 +81,21 @@ TEST_F(GameProgramTest, SetRefusesUnknownKeysAndValuesOfTheWrongType) {
     for (const char* bad :
          {"NOT_A_KEY=1", "INT_INT_GOLD_NUM=lots", "INT_INT_GOLD_NUM=1.5", "BOOL_IS_SOUND_OPEN=2",
           "FLOAT_FLOAT_ONLINE_TIME=inf", "SCORE0=1", "INT_INT_GOLD_NUM=99999999999"}) {
-        Outcome o = run(std::string("--set ") + bad + " --max-frames 1");
+        ProgramOutcome o = run(std::string("--set ") + bad + " --max-frames 1");
         EXPECT_EQ(o.exitCode, 2) << bad;
         EXPECT_NE(o.err.find("--set"), std::string::npos) << bad << ": " << o.err;
     }
 }
 
 TEST_F(GameProgramTest, CheckDataNamesAMalformedLayoutAndFails) {
-    Outcome o = run("--check-data", "broken");
+    ProgramOutcome o = run("--check-data", "broken");
     EXPECT_EQ(o.exitCode, 1) << o.err;
     EXPECT_NE(o.out.find("malformed Start/Main_1.json"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("data check: "), std::string::npos);
 }
 
 TEST_F(GameProgramTest, DemoKeepsTheShowcase) {
-    Outcome o = run("--demo --max-frames 1 --dump -");
+    ProgramOutcome o = run("--demo --max-frames 1 --dump -");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_STREQ(json(o.out)["scene"].GetString(), "DemoLayer");
 }

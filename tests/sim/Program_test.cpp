@@ -1,65 +1,23 @@
 // Runs the built program as a user would, headless, on the demo scene.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
+#include <string>
 
 #include "engine/res/Image.h"
+#include "support/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-class ProgramTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("og-program-" + std::string(info->name()) + "-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    Outcome run(const std::string& args) {
-        std::string cmd = std::string("'") + OG_PROGRAM + "' --headless --data-dir '" + dir.string() + "' " +
-                          args + " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() +
-                          "' </dev/null";
-        int status = std::system(cmd.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir / "out"), readFile(dir / "err")};
-    }
-    fs::path script(const std::string& text) {
-        fs::path p = dir / "script.jsonl";
-        std::ofstream(p) << text;
-        return p;
-    }
-    static rapidjson::Document json(const std::string& text) {
-        rapidjson::Document doc;
-        doc.Parse(text.c_str());
-        EXPECT_FALSE(doc.HasParseError()) << text;
-        return doc;
-    }
-
-    fs::path dir;
-};
+using ogtest::ProgramOutcome;
+using ProgramTest = ogtest::ProgramTest;
 
 TEST_F(ProgramTest, DumpToStdoutIsOneObjectWithFrameAndScene) {
-    Outcome o = run("--demo --max-frames 60 --dump -");
+    ProgramOutcome o = run("--demo --max-frames 60 --dump -");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     ASSERT_FALSE(o.out.empty());
     EXPECT_EQ(o.out.find('\n'), o.out.size() - 1);  // a single line
@@ -74,7 +32,7 @@ TEST_F(ProgramTest, DumpToStdoutIsOneObjectWithFrameAndScene) {
 
 TEST_F(ProgramTest, ScreenshotIsANonBlankPng) {
     fs::path png = dir / "shot.png";
-    Outcome o = run("--demo --max-frames 30 --screenshot '" + png.string() + "'");
+    ProgramOutcome o = run("--demo --max-frames 30 --screenshot '" + png.string() + "'");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     eng::Image image;
     ASSERT_TRUE(image.loadFromFile(png.string()));
@@ -91,39 +49,38 @@ TEST_F(ProgramTest, ScreenshotIsANonBlankPng) {
 
 TEST_F(ProgramTest, UntilThatRunsOutFailsButStillDumps) {
     fs::path dump = dir / "dump.json";
-    Outcome o = run("--script '" +
-                    script("{\"frames\":4}\n{\"until\":\"visible:Nothing\",\"max_frames\":10}\n").string() +
-                    "' --dump '" + dump.string() + "'");
+    ProgramOutcome o = run(script("{\"frames\":4}\n{\"until\":\"visible:Nothing\",\"max_frames\":10}\n") +
+                           " --dump '" + dump.string() + "'");
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_NE(o.err.find("script line 2: until \"visible:Nothing\" not met within 10 frames"),
               std::string::npos)
         << o.err;
-    rapidjson::Document doc = json(readFile(dump));
+    rapidjson::Document doc = json(ogtest::readWholeFile(dump));
     EXPECT_EQ(doc["frame"].GetInt(), 14);
 }
 
 TEST_F(ProgramTest, TapOnNothingFails) {
-    Outcome o = run("--script '" + script("{\"tap\":\"tag:777\"}\n").string() + "'");
+    ProgramOutcome o = run(script("{\"tap\":\"tag:777\"}\n"));
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_NE(o.err.find("tap \"tag:777\": no visible node matches"), std::string::npos) << o.err;
 }
 
 TEST_F(ProgramTest, SameInputSameDump) {
-    fs::path s = script(
+    const std::string played = script(
         "{\"touch\":\"began\",\"x\":100,\"y\":100}\n{\"frames\":17}\n{\"touch\":\"moved\",\"x\":300,\"y\":"
         "900}\n"
         "{\"touch\":\"ended\",\"x\":300,\"y\":900}\n{\"tap\":\"Spinner\"}\n{\"advance_clock\":3600}\n"
         "{\"frames\":40}\n");
-    std::string args = "--demo --seed 7 --clock 1700000000 --script '" + s.string() + "' --dump -";
-    Outcome first = run(args);
-    Outcome second = run(args);
+    std::string args = "--demo --seed 7 --clock 1700000000 " + played + " --dump -";
+    ProgramOutcome first = run(args);
+    ProgramOutcome second = run(args);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.out, second.out);
     EXPECT_EQ(json(first.out)["frame"].GetInt(), 61);  // one frame per input line
 }
 
 TEST_F(ProgramTest, BackKeyPostsExitGame) {
-    Outcome o = run("--script '" + script("{\"key\":\"back\"}\n").string() + "' --dump -");
+    ProgramOutcome o = run(script("{\"key\":\"back\"}\n") + " --dump -");
     ASSERT_EQ(o.exitCode, 0) << o.err;
     rapidjson::Document doc = json(o.out);
     const rapidjson::Value& messages = doc["platform"]["messages"];
@@ -133,23 +90,23 @@ TEST_F(ProgramTest, BackKeyPostsExitGame) {
 
 TEST_F(ProgramTest, OptionsTheGameMustServeAreNotAvailableYet) {
     for (const char* args : {"--autoplay"}) {
-        Outcome o = run(args);
+        ProgramOutcome o = run(args);
         EXPECT_EQ(o.exitCode, 2) << args;
         EXPECT_NE(o.err.find("is not available yet"), std::string::npos) << o.err;
     }
 }
 
 TEST_F(ProgramTest, BadCommandLinesAndScriptsAreUsageErrors) {
-    Outcome bad = run("--max-frames lots");
+    ProgramOutcome bad = run("--max-frames lots");
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("--max-frames"), std::string::npos);
-    Outcome badScript = run("--script '" + script("{\"frames\":1}\n{\"frames\":}\n").string() + "'");
+    ProgramOutcome badScript = run(script("{\"frames\":1}\n{\"frames\":}\n"));
     EXPECT_EQ(badScript.exitCode, 2);
     EXPECT_NE(badScript.err.find("script line 2"), std::string::npos) << badScript.err;
 }
 
 TEST_F(ProgramTest, HelpListsTheOptions) {
-    Outcome o = run("--help");
+    ProgramOutcome o = run("--help");
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_NE(o.out.find("--screenshot FILE"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/ImageFile.h"
+#include "tools/common/OutputFile.h"
 
 namespace art {
 
@@ -105,10 +106,10 @@ std::string atlasJson(const Sheet& sheet, const PackedPage& page) {
 
 bool writeSheet(const Sheet& sheet, const std::string& outDir) {
     PackedPage page = packFrames(sheet.frames);
-    Canvas canvas(page.w, page.h);
+    toolkit::CairoCanvas canvas(page.w, page.h);
     for (const auto& pl : page.places) drawAt(canvas, *pl.pic, pl.x, pl.y);
     return writeImage(canvas, outDir + "/" + sheet.page) &&
-           writeText(outDir + "/" + sheet.plist, atlasJson(sheet, page));
+           toolkit::writeTextFile(outDir + "/" + sheet.plist, atlasJson(sheet, page));
 }
 
 }  // namespace art

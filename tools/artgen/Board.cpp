@@ -201,11 +201,7 @@ void eye(cairo_t* cr, double x, double y, double r) {
 }
 
 void blob(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgba& c) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipsePath(cr, cx, cy, rx, ry);
     fillVertical(cr, cy - ry, cy + ry, c.lighter(0.35), c.darker(0.25));
     cairo_set_line_width(cr, 2);
     setColor(cr, c.darker(0.6));

@@ -45,13 +45,7 @@ void lavaBall(cairo_t* cr, double w, double h) {
 void rainbowBall(cairo_t* cr, double w, double h) {
     const double r = w / 2 - 1, cx = w / 2, cy = h / 2;
     glossySphere(cr, cx, cy, r, hex(0xffffff));
-    for (int i = 0; i < 5; ++i) {
-        cairo_move_to(cr, cx, cy);
-        cairo_arc(cr, cx, cy, r * 0.9, -kPi / 2 + i * 2 * kPi / 5, -kPi / 2 + (i + 1) * 2 * kPi / 5);
-        cairo_close_path(cr);
-        setColor(cr, kindColor(i).withAlpha(0.75));
-        cairo_fill(cr);
-    }
+    rainbowWedges(cr, cx, cy, r * 0.9);
     glow(cr, cx, cy, r * 0.5, {1, 1, 1, 0.9});
     cairo_save(cr);
     cairo_translate(cr, cx - r * 0.28, cy - r * 0.45);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kCols = 10, kRows = 7, kCell = 150, kLabel = 22;
 
-void drawCell(const Canvas& page, const Picture& pic, int col, int row) {
+void drawCell(const toolkit::CairoCanvas& page, const Picture& pic, int col, int row) {
     cairo_t* cr = page.cr();
     const double x0 = col * kCell, y0 = row * (kCell + kLabel);
     // A checker shows transparency.
@@ -23,7 +23,7 @@ void drawCell(const Canvas& page, const Picture& pic, int col, int row) {
             cairo_set_source_rgb(cr, v, v, v + 0.04);
             cairo_fill(cr);
         }
-    Canvas one(pic.w, pic.h);
+    toolkit::CairoCanvas one(pic.w, pic.h);
     drawAt(one, pic, 0, 0);
     const double s = std::min(1.0, (kCell - 8.0) / std::max(pic.w, pic.h));
     cairo_save(cr);
@@ -57,7 +57,7 @@ bool writeContactSheet(const Catalog& catalog, const std::string& path) {
     const size_t perPage = kCols * kRows;
     bool ok = true;
     for (size_t first = 0, n = 1; first < all.size(); first += perPage, ++n) {
-        Canvas page(kCols * kCell, kRows * (kCell + kLabel));
+        toolkit::CairoCanvas page(kCols * kCell, kRows * (kCell + kLabel));
         cairo_set_source_rgb(page.cr(), 0.12, 0.12, 0.14);
         cairo_paint(page.cr());
         for (size_t i = first; i < std::min(all.size(), first + perPage); ++i)

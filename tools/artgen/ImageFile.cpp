@@ -4,23 +4,12 @@
 #include <SDL_image.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+
+#include "tools/common/OutputFile.h"
 
 namespace art {
 
-Canvas::Canvas(int w, int h)
-    : w_(w),
-      h_(h),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
-      cr_(cairo_create(surface_)) {}
-
-Canvas::~Canvas() {
-    cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
-}
-
-void drawAt(const Canvas& canvas, const Picture& pic, double x, double y) {
+void drawAt(const toolkit::CairoCanvas& canvas, const Picture& pic, double x, double y) {
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -33,13 +22,6 @@ void drawAt(const Canvas& canvas, const Picture& pic, double x, double y) {
 
 namespace {
 
-bool makeParent(const std::string& path) {
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    return !ec;
-}
-
 bool endsWith(const std::string& s, const char* tail) {
     std::string t(tail);
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
@@ -47,7 +29,7 @@ bool endsWith(const std::string& s, const char* tail) {
 
 // JPEG has no alpha: composite over black, the colour behind every
 // full-screen picture in the game.
-bool writeJpeg(const Canvas& canvas, const std::string& path) {
+bool writeJpeg(const toolkit::CairoCanvas& canvas, const std::string& path) {
     static const bool ready = (IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) != 0;
     if (!ready) {
         std::fprintf(stderr, "og_artgen: no JPEG support: %s\n", IMG_GetError());
@@ -78,25 +60,9 @@ bool writeJpeg(const Canvas& canvas, const std::string& path) {
 
 }  // namespace
 
-bool writeImage(const Canvas& canvas, const std::string& path) {
-    if (!makeParent(path)) {
-        std::fprintf(stderr, "og_artgen: cannot make the folder of %s\n", path.c_str());
-        return false;
-    }
-    if (endsWith(path, ".jpg") || endsWith(path, ".jpeg")) return writeJpeg(canvas, path);
-    cairo_surface_flush(canvas.surface());
-    if (cairo_surface_write_to_png(canvas.surface(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "og_artgen: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool writeText(const std::string& path, const std::string& text) {
-    if (!makeParent(path)) return false;
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out);
+bool writeImage(const toolkit::CairoCanvas& canvas, const std::string& path) {
+    if (!endsWith(path, ".jpg") && !endsWith(path, ".jpeg")) return canvas.writePng(path);
+    return toolkit::makeParentFolders(path) && writeJpeg(canvas, path);
 }
 
 }  // namespace art

@@ -41,9 +41,6 @@ struct Inputs {
     static Inputs read(const std::string& resDir);
 };
 
-// Rows of our CSV dialect: line 1 is a title, line 2 the keys, rows follow.
-std::vector<std::vector<std::string>> csvRows(const std::string& text);
-
 // Where the level map puts level (index + 1) given its table cells.
 MapPoint mapButtonPosition(int index, double x, double y, int page);
 

@@ -88,13 +88,7 @@ void itemArt(cairo_t* cr, double w, double h, int item) {
             break;
         case 4:  // rainbow ball
             glossySphere(cr, cx, cy, r * 0.95, hex(0xffffff));
-            for (int i = 0; i < 5; ++i) {
-                cairo_move_to(cr, cx, cy);
-                cairo_arc(cr, cx, cy, r * 0.86, -kPi / 2 + i * 2 * kPi / 5, -kPi / 2 + (i + 1) * 2 * kPi / 5);
-                cairo_close_path(cr);
-                setColor(cr, kindColor(i).withAlpha(0.75));
-                cairo_fill(cr);
-            }
+            rainbowWedges(cr, cx, cy, r * 0.86);
             glow(cr, cx - r * 0.3, cy - r * 0.4, r * 0.45, {1, 1, 1, 0.85});
             break;
         default:  // the aiming sprite

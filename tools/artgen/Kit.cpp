@@ -9,10 +9,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
 
-Rgba Rgba::mix(const Rgba& o, double t) const {
-    return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t, a + (o.a - a) * t};
-}
-
 Rgba hex(uint32_t rgb, double alpha) {
     return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
 }
@@ -45,16 +41,6 @@ uint64_t seedOf(const std::string& name) {
 
 void setColor(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
-    cairo_close_path(cr);
-}
-
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turnDeg) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {
@@ -63,15 +49,6 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
         cairo_line_to(cr, cx + rad * std::cos(a), cy + rad * std::sin(a));
     }
     cairo_close_path(cr);
-}
-
-void fillVertical(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 void glow(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
@@ -196,15 +173,8 @@ void buttonFace(cairo_t* cr, double x, double y, double w, double h, const Rgba&
 void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxW,
                   const Rgba& fill, const Rgba& outline) {
     cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
-    if (maxW > 0 && ext.width > maxW) {
-        size *= maxW / ext.width;
-        cairo_set_font_size(cr, size);
-        cairo_text_extents(cr, text.c_str(), &ext);
-    }
+    size = toolkit::fitBoldText(cr, text, size, maxW, ext);
     double x = cx - ext.width / 2 - ext.x_bearing;
     double y = cy - ext.height / 2 - ext.y_bearing;
     cairo_move_to(cr, x, y + size * 0.06);
@@ -296,6 +266,16 @@ void emblem(cairo_t* cr, int kind, double cx, double cy, double r, const Rgba& c
     cairo_restore(cr);
     setColor(cr, c);
     cairo_fill(cr);
+}
+
+void rainbowWedges(cairo_t* cr, double cx, double cy, double r) {
+    for (int i = 0; i < 5; ++i) {
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, -kPi / 2 + i * 2 * kPi / 5, -kPi / 2 + (i + 1) * 2 * kPi / 5);
+        cairo_close_path(cr);
+        setColor(cr, kindColor(i).withAlpha(0.75));
+        cairo_fill(cr);
+    }
 }
 
 void paintGrey(cairo_t* cr, int w, int h, const std::function<void(cairo_t*)>& draw) {

@@ -10,16 +10,14 @@
 #include <functional>
 #include <string>
 
+#include "tools/common/Drawing.h"
+
 namespace art {
 
-struct Rgba {
-    double r = 0, g = 0, b = 0, a = 1;
-
-    Rgba mix(const Rgba& o, double t) const;
-    Rgba lighter(double t) const { return mix({1, 1, 1, a}, t); }
-    Rgba darker(double t) const { return mix({0, 0, 0, a}, t); }
-    Rgba withAlpha(double alpha) const { return {r, g, b, alpha}; }
-};
+using toolkit::ellipsePath;
+using toolkit::fillVertical;
+using toolkit::Rgba;
+using toolkit::roundRect;
 
 // 0xRRGGBB.
 Rgba hex(uint32_t rgb, double alpha = 1);
@@ -44,11 +42,8 @@ private:
 uint64_t seedOf(const std::string& name);
 
 void setColor(cairo_t* cr, const Rgba& c);
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
               double turnDeg = -90);
-// Fills the current path with a top-to-bottom gradient (keeps the path).
-void fillVertical(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom);
 // A radial soft light fading to nothing at radius r.
 void glow(cairo_t* cr, double cx, double cy, double r, const Rgba& c);
 // A four-pointed twinkle.
@@ -69,6 +64,8 @@ Rgba kindColor(int kind);
 // The faint sign each colour carries so it reads without colour: drop, leaf,
 // heart, star, moon. Filled with `c` inside radius r.
 void emblem(cairo_t* cr, int kind, double cx, double cy, double r, const Rgba& c);
+// The five colours as wedges of a disc of radius r, the first one from the top.
+void rainbowWedges(cairo_t* cr, double cx, double cy, double r);
 // A zig-zag lightning bolt from top to bottom of a box.
 void boltPath(cairo_t* cr, double cx, double cy, double size);
 // Paints what `draw` draws into a w x h box, turned to dimmed greys (for

@@ -75,11 +75,7 @@ void bat(cairo_t* cr, double w, double h) {
         setColor(cr, hex(0x50506a));
         cairo_stroke(cr);
     }
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, w * 0.14, h * 0.3);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipsePath(cr, cx, cy, w * 0.14, h * 0.3);
     fillVertical(cr, cy - h * 0.3, cy + h * 0.3, hex(0xffffff), hex(0xb8bcd8));
     cairo_set_line_width(cr, 1.5);
     setColor(cr, hex(0x50506a));

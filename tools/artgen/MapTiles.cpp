@@ -125,11 +125,7 @@ void sky(cairo_t* cr, double top) {
 // A cluster of glowing crystals rising from a small rock, base at (x, y).
 void crystals(cairo_t* cr, double x, double y, double s, const Rgba& c) {
     glow(cr, x, y - 40 * s, 120 * s, c.withAlpha(0.22));
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 80 * s, 22 * s);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipsePath(cr, x, y, 80 * s, 22 * s);
     fillVertical(cr, y - 22 * s, y + 22 * s, hex(0x4a3a7a), hex(0x140a2e));
     cairo_new_path(cr);
     const struct {
@@ -159,11 +155,7 @@ void crystals(cairo_t* cr, double x, double y, double s, const Rgba& c) {
 
 // Glowing toadstools on a tuft of grass, base at (x, y).
 void mushrooms(cairo_t* cr, double x, double y, double s, const Rgba& cap) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 70 * s, 16 * s);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipsePath(cr, x, y, 70 * s, 16 * s);
     fillVertical(cr, y - 16 * s, y + 16 * s, hex(0x2a5a5a), hex(0x0a1a2a));
     cairo_new_path(cr);
     const struct { double dx, h, r; } caps[] = {{-30, 44, 24}, {22, 70, 34}, {52, 30, 16}};
@@ -195,11 +187,7 @@ void island(cairo_t* cr, double x, double y, double s) {
     cairo_close_path(cr);
     fillVertical(cr, y, y + 150 * s, hex(0x3a2a6a), hex(0x0e0624));
     cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 120 * s, 18 * s);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipsePath(cr, x, y, 120 * s, 18 * s);
     fillVertical(cr, y - 18 * s, y + 18 * s, hex(0x4a8a7a), hex(0x1a3a4a));
     cairo_new_path(cr);
     const double tx = x + 20 * s, base = y - 4 * s;

@@ -18,14 +18,6 @@ constexpr double kPi = 3.14159265358979323846;
 // the 40 px rim).
 constexpr double kMouthY = 22, kFrontMouthY = 18, kMouthRx = 68, kMouthRy = 14;
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 // Half of the rim's thick band round the mouth: the front (lower) half or
 // the back (upper) half, dark edge, gold body, then a shine.
 void rimBand(cairo_t* cr, double cx, double cy, bool front) {

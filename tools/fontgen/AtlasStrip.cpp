@@ -29,9 +29,9 @@ GlyphStyle fittedStyle(const StripSpec& spec) {
 
 }  // namespace
 
-std::unique_ptr<Canvas> drawStrip(const StripSpec& spec) {
+std::unique_ptr<toolkit::CairoCanvas> drawStrip(const StripSpec& spec) {
     const int count = int(spec.chars.size());
-    auto canvas = std::make_unique<Canvas>(spec.cellWidth * count, spec.cellHeight);
+    auto canvas = std::make_unique<toolkit::CairoCanvas>(spec.cellWidth * count, spec.cellHeight);
     const GlyphPainter painter(fittedStyle(spec));
     // Centre the digits' box; every other character shares their baseline.
     const GlyphBox digit = painter.measure('0');

@@ -7,12 +7,12 @@
 
 #include <memory>
 
-#include "tools/fontgen/Canvas.h"
+#include "tools/common/CairoCanvas.h"
 #include "tools/fontgen/Catalog.h"
 
 namespace fontgen {
 
 // The face shrinks from the spec's size until every character fits its cell.
-std::unique_ptr<Canvas> drawStrip(const StripSpec& spec);
+std::unique_ptr<toolkit::CairoCanvas> drawStrip(const StripSpec& spec);
 
 }  // namespace fontgen

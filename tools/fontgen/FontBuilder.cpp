@@ -72,7 +72,7 @@ BuiltFont buildFont(const FontSpec& spec) {
     const std::vector<BoxSize> sizes = sizesOf(font.glyphs);
     const int width = choosePageWidth(sizes);
     const Packing packing = packRows(sizes, width, kSpacing);
-    font.page = std::make_unique<Canvas>(width, powerOfTwoAtLeast(packing.height));
+    font.page = std::make_unique<toolkit::CairoCanvas>(width, powerOfTwoAtLeast(packing.height));
     for (size_t i = 0; i < font.glyphs.size(); ++i) {
         PlacedGlyph& g = font.glyphs[i];
         g.x = packing.spots[i].x;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/fontgen/Canvas.h"
+#include "tools/common/CairoCanvas.h"
 #include "tools/fontgen/Catalog.h"
 #include "tools/fontgen/GlyphPainter.h"
 
@@ -25,7 +25,7 @@ struct PlacedGlyph {
 
 struct BuiltFont {
     std::string description;
-    std::unique_ptr<Canvas> page;
+    std::unique_ptr<toolkit::CairoCanvas> page;
     // Pixels between line tops; pixels from a line's top to its baseline.
     int lineHeight = 0;
     int base = 0;

@@ -34,8 +34,8 @@ double setString(cairo_t* cr, const BuiltFont& font, const std::string& s, doubl
     return x;
 }
 
-void setAtlasString(cairo_t* cr, const StripSpec& spec, const Canvas& strip, const std::string& s, double x,
-                    double top) {
+void setAtlasString(cairo_t* cr, const StripSpec& spec, const toolkit::CairoCanvas& strip,
+                    const std::string& s, double x, double top) {
     for (char c : s) {
         const int cell = c - spec.chars[0];
         if (cell >= 0 && cell < int(spec.chars.size()))
@@ -67,7 +67,7 @@ int sheetHeight(const SampleInputs& in) {
 }  // namespace
 
 bool writeSampleSheet(const SampleInputs& in, const std::string& path) {
-    Canvas sheet(kWidth, sheetHeight(in));
+    toolkit::CairoCanvas sheet(kWidth, sheetHeight(in));
     cairo_t* cr = sheet.cr();
     // A mid-dark backdrop like the game's panels: light fills and dark outlines both show.
     cairo_pattern_t* bg = cairo_pattern_create_linear(0, 0, 0, sheet.height());

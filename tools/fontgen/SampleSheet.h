@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/fontgen/Canvas.h"
+#include "tools/common/CairoCanvas.h"
 #include "tools/fontgen/Catalog.h"
 #include "tools/fontgen/FontBuilder.h"
 
@@ -18,7 +18,7 @@ struct SampleInputs {
     const std::vector<FontSpec>* fontSpecs;
     const std::vector<BuiltFont>* fonts;
     const std::vector<StripSpec>* stripSpecs;
-    const std::vector<std::unique_ptr<Canvas>>* strips;
+    const std::vector<std::unique_ptr<toolkit::CairoCanvas>>* strips;
 };
 
 bool writeSampleSheet(const SampleInputs& in, const std::string& path);

@@ -18,6 +18,8 @@ import shell
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RES = os.path.join(ROOT, "res")
+sys.path.insert(0, os.path.join(ROOT, "tools", "pycommon"))
+import generated_files  # noqa: E402
 
 
 def all_files():
@@ -53,22 +55,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true", help="compare with the committed files")
     args = parser.parse_args()
-    stale = []
-    for name, make in sorted(all_files().items()):
-        path = os.path.join(RES, name)
-        content = render(make())
-        if args.check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    same = f.read() == content
-            except OSError:
-                same = False
-            if not same:
-                stale.append(name)
-            continue
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(content)
+    files = {name: render(make()) for name, make in all_files().items()}
+    if not args.check:
+        generated_files.write_files(RES, files)
+        return 0
+    stale = generated_files.stale_files(RES, files)
     for name in stale:
         print("differs from its description: res/" + name, file=sys.stderr)
     return 1 if stale else 0

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "tools/common/Drawing.h"
 #include "tools/skelart/Paint.h"
 #include "tools/skelart/SeaHorse.h"
 
@@ -27,12 +28,8 @@ const Rgb kInk{0.09, 0.05, 0.2};
 const Rgb kGold{1.0, 0.81, 0.29};
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
     cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    toolkit::ellipsePath(cr, cx, cy, rx, ry);
 }
 
 void eyes(cairo_t* cr, double cx, double cy, double gap, double r, bool shut, const Rgb& iris) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tools/common/Drawing.h"
+
 namespace skel {
 
 Rgb parseColour(const std::string& hex) {
@@ -48,11 +50,7 @@ void sphere(cairo_t* cr, double cx, double cy, double r, const Rgb& c) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
-    cairo_save(cr);
-    cairo_translate(cr, cx - r * 0.35, cy - r * 0.45);
-    cairo_scale(cr, r * 0.32, r * 0.18);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    toolkit::ellipsePath(cr, cx - r * 0.35, cy - r * 0.45, r * 0.32, r * 0.18);
     cairo_fill(cr);
 }
 
@@ -67,35 +65,18 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
     cairo_new_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
+    toolkit::roundRect(cr, x, y, w, h, r);
 }
 
 void fillVertical(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    toolkit::fillVertical(cr, y0, y1, {top.r, top.g, top.b}, {bottom.r, bottom.g, bottom.b});
 }
 
 void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxW,
                   const Rgb& fill, const Rgb& outline) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
-    cairo_text_extents(cr, text.c_str(), &e);
-    if (e.width > maxW && e.width > 0) {
-        size *= maxW / e.width;
-        cairo_set_font_size(cr, size);
-        cairo_text_extents(cr, text.c_str(), &e);
-    }
+    size = toolkit::fitBoldText(cr, text, size, maxW, e);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
     cairo_text_path(cr, text.c_str());

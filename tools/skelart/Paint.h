@@ -28,7 +28,7 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Fills the current path with a vertical gradient from `top` to `bottom`.
 void fillVertical(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb& bottom);
-// Bold text centred on (cx, cy), shrunk to fit `maxW`, with a dark outline.
+// Bold text centred on (cx, cy), shrunk to fit `maxW` (when positive), with a dark outline.
 void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxW,
                   const Rgb& fill, const Rgb& outline);
 // Dark outline then fill of the current path (the path is consumed).

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+
+#include "tools/common/CairoCanvas.h"
+#include "tools/common/OutputFile.h"
 
 namespace skel {
 
@@ -50,13 +52,6 @@ std::vector<Placed> pack(const SheetPlan& sheet, int& width, int& height) {
     return placed;
 }
 
-bool savePng(cairo_surface_t* surface, const fs::path& path) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    cairo_surface_flush(surface);
-    return cairo_surface_write_to_png(surface, path.string().c_str()) == CAIRO_STATUS_SUCCESS;
-}
-
 std::string atlasJson(const std::string& texture, std::vector<Placed> placed) {
     std::sort(placed.begin(), placed.end(),
               [](const Placed& a, const Placed& b) { return a.frame->name < b.frame->name; });
@@ -76,8 +71,8 @@ std::string atlasJson(const std::string& texture, std::vector<Placed> placed) {
 bool writeSheet(const SheetPlan& sheet, const std::string& outDir) {
     int w = 0, h = 0;
     const auto placed = pack(sheet, w, h);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
+    toolkit::CairoCanvas canvas(w, h);
+    cairo_t* cr = canvas.cr();
     for (const Placed& p : placed) {
         cairo_save(cr);
         cairo_rectangle(cr, p.x, p.y, p.frame->hint.w, p.frame->hint.h);
@@ -86,22 +81,16 @@ bool writeSheet(const SheetPlan& sheet, const std::string& outDir) {
         drawMotif(cr, p.frame->hint);
         cairo_restore(cr);
     }
-    cairo_destroy(cr);
-    const bool ok = savePng(surface, fs::path(outDir) / sheet.page);
-    cairo_surface_destroy(surface);
-    std::ofstream(fs::path(outDir) / sheet.plist, std::ios::binary)
-        << atlasJson(fs::path(sheet.page).filename().generic_string(), placed);
-    return ok;
+    const bool ok = canvas.writePng(outDir + "/" + sheet.page);
+    return toolkit::writeTextFile(outDir + "/" + sheet.plist,
+                                  atlasJson(fs::path(sheet.page).filename().generic_string(), placed)) &&
+           ok;
 }
 
 bool writePicture(const std::string& name, const Hint& hint, const std::string& outDir) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, hint.w, hint.h);
-    cairo_t* cr = cairo_create(surface);
-    drawMotif(cr, hint);
-    cairo_destroy(cr);
-    const bool ok = savePng(surface, fs::path(outDir) / name);
-    cairo_surface_destroy(surface);
-    return ok;
+    toolkit::CairoCanvas canvas(hint.w, hint.h);
+    drawMotif(canvas.cr(), hint);
+    return canvas.writePng(outDir + "/" + name);
 }
 
 }  // namespace skel

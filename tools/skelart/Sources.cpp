@@ -3,26 +3,16 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "tools/common/ResInputs.h"
 
 namespace skel {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string joinName(const std::string& folder, const std::string& name) {
-    return (fs::path(folder) / name).lexically_normal().generic_string();
-}
 
 std::string member(const rapidjson::Value& v, const char* key) {
     return v.HasMember(key) && v[key].IsString() ? v[key].GetString() : "";
@@ -47,9 +37,10 @@ void readSkeleton(const std::string& rel, const std::string& text, Plan& plan) {
     if (!doc.HasMember("atlases") || !doc["atlases"].IsArray() || doc["atlases"].Empty()) return;
     if (!doc.HasMember("art") || !doc["art"].IsObject() || !doc["atlases"][0].IsString()) return;
     const std::string folder = fs::path(rel).parent_path().generic_string();
-    SheetPlan& sheet = plan.sheets[joinName(folder, doc["atlases"][0].GetString())];
-    sheet.plist = joinName(folder, doc["atlases"][0].GetString());
-    sheet.page = sheet.plist.substr(0, sheet.plist.size() - 6) + ".png";
+    const std::string plist = toolkit::resName(folder, doc["atlases"][0].GetString());
+    SheetPlan& sheet = plan.sheets[plist];
+    sheet.plist = plist;
+    sheet.page = toolkit::pageOf(plist);
     for (auto it = doc["art"].MemberBegin(); it != doc["art"].MemberEnd(); ++it) {
         Hint hint;
         if (!readHint(it->value, hint)) {
@@ -69,33 +60,17 @@ void readParticle(const std::string& rel, const std::string& text, Plan& plan) {
         plan.problems.push_back(rel + ": texture");
         return;
     }
-    plan.pictures[joinName(fs::path(rel).parent_path().generic_string(), member(doc, "texture"))] = hint;
-}
-
-// Cells of one line of our CSV dialect (no quoted cells in this table).
-std::vector<std::string> cells(const std::string& line) {
-    std::vector<std::string> out(1);
-    for (char c : line) {
-        if (c == ',')
-            out.emplace_back();
-        else if (c != '\r')
-            out.back() += c;
-    }
-    return out;
+    plan.pictures[toolkit::resName(fs::path(rel).parent_path().generic_string(), member(doc, "texture"))] =
+        hint;
 }
 
 void readAnimations(const fs::path& res, Plan& plan) {
-    std::istringstream in(slurp(res / "animation.csv"));
-    std::string line;
-    int nonEmpty = 0;
-    while (std::getline(in, line)) {
-        if (line.empty() || ++nonEmpty <= 2) continue;
-        const auto row = cells(line);
+    for (const auto& row : toolkit::csvRows(toolkit::readFile(res / "animation.csv"))) {
         if (row.size() < 5 || row[0].empty() || row[1].empty()) continue;
         const int count = std::clamp(std::atoi(row[4].c_str()), 0, 100);
         SheetPlan& sheet = plan.sheets[row[1]];
         sheet.plist = row[1];
-        sheet.page = row[1].substr(0, row[1].rfind('.')) + ".png";
+        sheet.page = toolkit::pageOf(row[1]);
         for (int i = 0; i < count; ++i)
             sheet.frames.push_back(
                 {row[0] + std::to_string(i) + ".png", frameAnimationHint(row[2], i, count)});
@@ -132,15 +107,10 @@ Hint frameAnimationHint(const std::string& animation, int index, int count) {
 Plan Plan::read(const std::string& resDir) {
     Plan plan;
     const fs::path res(resDir);
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(res, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file()) files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
+    for (const auto& f : toolkit::filesBelow(res)) {
         const std::string rel = fs::relative(f, res).generic_string();
-        if (f.extension() == ".ExportJson") readSkeleton(rel, slurp(f), plan);
-        if (f.extension() == ".plist") readParticle(rel, slurp(f), plan);
+        if (f.extension() == ".ExportJson") readSkeleton(rel, toolkit::readFile(f), plan);
+        if (f.extension() == ".plist") readParticle(rel, toolkit::readFile(f), plan);
     }
     readAnimations(res, plan);
     return plan;

@@ -20,6 +20,8 @@ from skel import BLUE, COLOURS, GOLD, GREEN, ORANGE, PURPLE, TEAL, VIOLET, WHITE
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_RES = os.path.normpath(os.path.join(HERE, "..", "..", "res"))
+sys.path.insert(0, os.path.join(HERE, "..", "pycommon"))
+import generated_files  # noqa: E402
 
 
 def rgba(hex_colour, alpha=1.0):
@@ -185,21 +187,10 @@ def main():
     parser.add_argument("--res", default=DEFAULT_RES)
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
-    stale = []
-    for rel, text in sorted(outputs().items()):
-        path = os.path.join(args.res, rel)
-        if args.check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    same = f.read() == text
-            except OSError:
-                same = False
-            if not same:
-                stale.append(rel)
-            continue
-        os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
-        with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
+    if not args.check:
+        generated_files.write_files(args.res, outputs())
+        return 0
+    stale = generated_files.stale_files(args.res, outputs())
     for rel in stale:
         print("out of date: %s" % rel, file=sys.stderr)
     return 1 if stale else 0

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "src/app/AudioManager.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,92 +22,23 @@ namespace fs = std::filesystem;
 constexpr int kRate = 44100;
 
 // Ids 33 and 56 share "sfx_click_generic.mp3", so 72 ids name 71 files.
-const std::vector<std::string> kEffects = {
-    "sfx_ball_swipe.mp3",
-    "sfx_launcher_shoot_ball.mp3",
-    "sfx_ball_bounce_wall.mp3",
-    "sfx_ball_bounce_wall_2.mp3",
-    "sfx_ball_bounce_wall_3.mp3",
-    "sfx_ball_bounce1_spider.mp3",
-    "sfx_ball_bounce2_spider.mp3",
-    "sfx_ball_bounce3_spider.mp3",
-    "game_sfx_sfx_ball_bounce4_spider.mp3",
-    "game_sfx_sfx_ball_bounce5_spider.mp3",
-    "game_sfx_sfx_ball_bounce6_spider.mp3",
-    "game_sfx_sfx_ball_bounce7_spider.mp3",
-    "sfx_ball_bounce_bucket_1.mp3",
-    "sfx_ball_bounce_bucket_2.mp3",
-    "sfx_ball_enter_bucket_1.mp3",
-    "sfx_ball_enter_bucket_2.mp3",
-    "sfx_ball_enter_bucket_3.mp3",
-    "sfx_ball_hit_no_match.mp3",
-    "sfx_ball_hit_few_x_times.mp3",
-    "sfx_ball_hit_more_5.mp3",
-    "sfx_ball_hit_more_8.mp3",
-    "sfx_spider_any_out.mp3",
-    "sfx_spider_blue_in.mp3",
-    "sfx_spider_yellow_in.mp3",
-    "sfx_spider_green_in.mp3",
-    "sfx_get_star1.mp3",
-    "sfx_get_star2.mp3",
-    "sfx_get_star3.mp3",
-    "sfx_5movs_left.mp3",
-    "sfx_lightning.mp3",
-    "sfx_blocker_blackhole.mp3",
-    "sfx_black_hole_absorb_bubble.mp3",
-    "sfx_powerup_lineblast.mp3",
-    "sfx_click_generic.mp3",
-    "sfx_popup_open.mp3",
-    "sfx_feedback_hotpot.mp3",
-    "sfx_feedback_hotpot_loop.mp3",
-    "game_sfx_sfx_launcher_intro.mp3",
-    "sfx_star_gui_counter_pling.mp3",
-    "sfx_spawn_booster.mp3",
-    "sfx_shoot_booster.mp3",
-    "sfx_booster_destroyed.mp3",
-    "sfx_wheel_creak1.mp3",
-    "sfx_wheel_creak2.mp3",
-    "sfx_batflapping.mp3",
-    "sfx_blocker_bubble_zombie.mp3",
-    "sfx_extraBubbleHelper_hit.mp3",
-    "sfx_hitmode_shield_breaking.mp3",
-    "sfx_hitMode_change_shield_color.mp3",
-    "sfx_gear_movement.mp3",
-    "sfx_fairy_potion.mp3",
-    "sfx_fairy_potion_transform.mp3",
-    "sfx_falling_meteorite.mp3",
-    "sfx_meteorite_impact.mp3",
-    "sfx_potion_appear.mp3",
-    "sfx_oracle_potion_effect.mp3",
-    "sfx_winstar.mp3",
-    "sfx_explosion.mp3",
-    "sfx_padlock_explosion.mp3",
-    "ComboEnd1_cn.mp3",
-    "ComboEnd2_cn.mp3",
-    "ComboEnd3_cn.mp3",
-    "ComboEnd4_cn.mp3",
-    "Firework3.mp3",
-    "item.mp3",
-    "YouWin_cn.mp3",
-    "Ice.mp3",
-    "sfx_pass.mp3",
-    "lose1.mp3",
-    "sfx_morgana_laugh_2.mp3",
-    "sfx_swipe_in.mp3",
-};
+std::set<std::string> effectNames() {
+    const auto& files = AudioManager::effectFiles();
+    return {files.begin(), files.end()};
+}
 
-struct Track {
-    const char* name;
+struct TrackLength {
     double minSeconds;
     double maxSeconds;
     bool loops;
 };
 
-const std::vector<Track> kTracks = {
-    {"music/Game_scene.mp3", 20.0, 40.0, true},
-    {"music/Game_TongYong.mp3", 20.0, 40.0, true},
-    {"music/Game_Win_KVD5_DEF.mp3", 3.0, 5.0, false},
-    {"music/Game_Lost_KVD5_DEF.mp3", 2.0, 4.0, false},
+// By track id: the win and lose jingles, then the play and the title music.
+const TrackLength kTrackLengths[] = {
+    {3.0, 5.0, false},
+    {2.0, 4.0, false},
+    {20.0, 40.0, true},
+    {20.0, 40.0, true},
 };
 
 // Decoded mono 16-bit samples at the game's mixing rate.
@@ -151,8 +84,8 @@ protected:
 };
 
 TEST_F(SoundFilesTest, TheSoundFolderHoldsExactlyTheNamedFiles) {
-    std::set<std::string> expected(kEffects.begin(), kEffects.end());
-    for (const Track& t : kTracks) expected.insert(t.name);
+    std::set<std::string> expected = effectNames();
+    for (const std::string& track : AudioManager::trackFiles()) expected.insert(track);
     std::set<std::string> found;
     fs::path root(OG_BUILD_RES_DIR);
     for (const fs::path& dir : {root, root / "music"}) {
@@ -165,7 +98,7 @@ TEST_F(SoundFilesTest, TheSoundFolderHoldsExactlyTheNamedFiles) {
 }
 
 TEST_F(SoundFilesTest, EveryEffectIsShortAudibleAndUnclipped) {
-    for (const std::string& name : kEffects) {
+    for (const std::string& name : effectNames()) {
         SCOPED_TRACE(name);
         std::vector<int16_t> s = decode(name);
         ASSERT_FALSE(s.empty()) << Mix_GetError();
@@ -177,9 +110,12 @@ TEST_F(SoundFilesTest, EveryEffectIsShortAudibleAndUnclipped) {
 }
 
 TEST_F(SoundFilesTest, TracksHaveTheirLengthsAndLoopWithoutAGap) {
-    for (const Track& t : kTracks) {
-        SCOPED_TRACE(t.name);
-        std::vector<int16_t> s = decode(t.name);
+    ASSERT_EQ(AudioManager::trackFiles().size(), std::size(kTrackLengths));
+    for (size_t id = 0; id < std::size(kTrackLengths); ++id) {
+        const std::string& name = AudioManager::trackFiles()[id];
+        const TrackLength& t = kTrackLengths[id];
+        SCOPED_TRACE(name);
+        std::vector<int16_t> s = decode(name);
         ASSERT_FALSE(s.empty()) << Mix_GetError();
         EXPECT_GE(seconds(s), t.minSeconds);
         EXPECT_LE(seconds(s), t.maxSeconds);

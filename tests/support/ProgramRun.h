@@ -1,0 +1,67 @@
+// Runs the built program as a user would: headless, with its own data folder,
+// no standard input, and its standard and error output kept for the test.
+// Each test gets a scratch folder of its own, removed after it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace ogtest {
+
+struct ProgramOutcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string readWholeFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("og-program-" + std::string(info->name()) + "-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // The program with `args` (quoted by the caller where needed), its data in the scratch folder.
+    ProgramOutcome run(const std::string& args) {
+        const std::string cmd = std::string("'") + OG_PROGRAM + "' --headless --data-dir '" +
+                                (dir / "data").string() + "' " + args + " >'" + (dir / "out").string() +
+                                "' 2>'" + (dir / "err").string() + "' </dev/null";
+        const int status = std::system(cmd.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(dir / "out"),
+                readWholeFile(dir / "err")};
+    }
+    // Writes the script file and returns the option that plays it.
+    std::string script(const std::string& text) {
+        const std::filesystem::path p = dir / "script.jsonl";
+        std::ofstream(p) << text;
+        return "--script '" + p.string() + "'";
+    }
+    // A dump or any other JSON object the program wrote.
+    static rapidjson::Document json(const std::string& text) {
+        rapidjson::Document doc;
+        doc.Parse(text.c_str());
+        EXPECT_TRUE(doc.IsObject()) << text;
+        return doc;
+    }
+
+    std::filesystem::path dir;
+};
+
+}  // namespace ogtest
