@@ -65,7 +65,8 @@ void Sequence::update(float t) {
             ++current_;
             continue;
         }
-        a->update(static_cast<float>((pos - start) / a->getDuration()));
+        // A child entered exactly at its start may see a float sum just below it.
+        a->update(static_cast<float>(std::max(0.0, (pos - start) / a->getDuration())));
         return;
     }
 }

@@ -80,6 +80,10 @@ void registerPlayHooks(HarnessHooks& hooks) {
         const GameScene* play = GameScene::running();
         return play && play->isInputEnabled();
     });
+    hooks.conditions.add("shot_settled", [](const std::string&) {
+        const GameScene* play = GameScene::running();
+        return play && play->shotSettled();
+    });
     hooks.snapshot.addSection(
         "play", [](SnapshotRegistry::Allocator& alloc) { return playSnapshot(GameScene::running(), alloc); });
 }

@@ -80,6 +80,7 @@ rapidjson::Value playSnapshot(const GameScene* play, Allocator& alloc) {
     out.AddMember("score", score.score, alloc);
     out.AddMember("stars", score.stars, alloc);
     out.AddMember("shots", launcher.shotCount, alloc);
+    out.AddMember("adding_shots", play->isAddingShots(), alloc);
     out.AddMember("progress", score.progress, alloc);
     out.AddMember("goal", board.record.goalCount, alloc);
     out.AddMember("combo", score.combo, alloc);
@@ -94,6 +95,8 @@ rapidjson::Value playSnapshot(const GameScene* play, Allocator& alloc) {
     rapidjson::Value surface(rapidjson::kArrayType);
     for (const eng::RefPtr<Bubble>& b : board.surface) surface.PushBack(cellOf(*b, alloc), alloc);
     out.AddMember("surface", surface, alloc);
+    const AimState& aim = play->aimState();
+    out.AddMember("aim_target", aim.aimTarget ? cellOf(*aim.aimTarget, alloc) : rapidjson::Value(), alloc);
     out.AddMember("falling", falling(play->parts().physics.get(), alloc), alloc);
     rapidjson::Value tallies(rapidjson::kArrayType);
     if (const GameBox2dNode* physics = play->parts().physics.get())

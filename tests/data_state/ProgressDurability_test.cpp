@@ -51,7 +51,9 @@ TEST_F(GameStateTest, KilledWhileStoringKeepsAcknowledgedProgress) {
         int level = (i - 1) % 200 + 1;
         int score = dc().getLevelScore(level);
         EXPECT_GE(score, i * 10) << "level " << level;
-        if (score == i * 10) EXPECT_EQ(dc().getLevelStar(level), i % 4) << "level " << level;
+        if (score == i * 10) {
+            EXPECT_EQ(dc().getLevelStar(level), i % 4) << "level " << level;
+        }
     }
     EXPECT_GE(dc().getLevelLock(), std::min(acked, 199) + 1);
 }

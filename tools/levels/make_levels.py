@@ -21,6 +21,9 @@ import grid
 import shapes
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "pycommon"))
+import generated_files  # noqa: E402
+
 LEVEL_COUNT = 200
 
 MODES = {"C": 0, "S": 1, "W": 2, "H": 3}
@@ -552,7 +555,7 @@ def map_path():
     for k in range(steps + 1):
         t = k / steps
         y = MAP_BOTTOM + t * (MAP_TOP - MAP_BOTTOM)
-        swing = math.sin(t * 2 * math.pi * 6.5 - math.pi / 2)
+        swing = math.sin(t * 2 * math.pi * 12.5 - math.pi / 2)
         x = (MAP_X_MIN + MAP_X_MAX) / 2 + (MAP_X_MAX - MAP_X_MIN) / 2 * swing
         samples.append((x, y))
     length = [0.0]
@@ -673,11 +676,7 @@ def main():
         sys.exit("\n".join(faults))
     files = outputs(levels)
     if args.check:
-        stale = []
-        for name, text in sorted(files.items()):
-            path = os.path.join(args.root, name)
-            if not os.path.exists(path) or open(path, newline="").read() != text:
-                stale.append(name)
+        stale = generated_files.stale_files(args.root, files)
         extra = sorted(set(os.listdir(os.path.join(args.root, "res", "LevelData"))) -
                        {os.path.basename(n) for n in files if "LevelData" in n})
         stale += [os.path.join("res", "LevelData", e) + " (not in the design)" for e in extra]
@@ -685,11 +684,7 @@ def main():
             sys.exit("out of date, run tools/levels/make_levels.py:\n  " + "\n  ".join(stale))
         print("%d levels and their tables match the design" % len(levels))
         return 0
-    for name, text in files.items():
-        path = os.path.join(args.root, name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", newline="") as f:
-            f.write(text)
+    generated_files.write_files(args.root, files)
     print("wrote %d files" % len(files))
     return 0
 

@@ -14,6 +14,7 @@
 
 namespace eng {
 class Node;
+class ParticleSystem;
 }
 
 class CCCalculate {
@@ -69,6 +70,13 @@ public:
     static bool Check_is_big_ball(int kind);
     // Rainbow, Fire, Magic.
     static bool Check_is_shoot_item(int kind);
+
+    // ---- the launcher halo (halo.cpp) ----
+    // Colours the halo's particles for a launcher bubble of `kind` and
+    // returns the halo picture to show with them.
+    static const char* fasheqi_lizi_color(std::span<eng::ParticleSystem* const> particles, int kind);
+    // The rainbow halo's pulse: grows to twice `scale` while fading, forever.
+    static void Rainbow_bg_effect(eng::Node* halo, float scale);
     // Lava, Rainbow, Fire, the kinds 49..53, Bomb, AddThree.
     static bool Check_is_item(int kind);
 };

@@ -20,6 +20,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,9 @@
 #include "src/app/PBGameSet.h"
 #include "src/data/NormalObj.h"
 #include "src/play/board/Bubble.h"
+#include "src/play/board/BubbleHost.h"
 #include "src/play/board/BubbleMap.h"
+#include "src/play/board/lineNode.h"
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/rules/GamePotAfter.h"
 #include "src/play/rules/GamePotBefore.h"
@@ -150,9 +154,78 @@ struct WarmUpState {
     std::vector<eng::RefPtr<eng::ui::TextBMFont>> clearScore;   // m_ClearScore_vt
     std::vector<eng::RefPtr<eng::ui::TextBMFont>> goldenScore;  // m_YellowClearScore_vt
     std::vector<eng::RefPtr<eng::Armature>> waterLight;         // m_water_bw_vt
+    std::vector<eng::RefPtr<eng::Armature>> comboDeaths;        // m_lianji_vt
 };
 
-class GameScene : public eng::Layer, public PotHost {
+// ---- matching and dropping ----
+// One landing's group search and the cells this shot takes off the board.
+struct MatchState {
+    std::vector<eng::RefPtr<Bubble>> frontier;  // to examine next; the landing starts it with the shot
+    std::vector<eng::RefPtr<Bubble>> group;     // the shot first
+    std::vector<eng::RefPtr<Bubble>> examined;
+    std::vector<eng::Vec2> erase;  // m_erasr_vt: cells that leave the board after this shot
+    float popWait = 0.f;           // seconds until this shot's last pop is over
+    bool hit = false;              // this shot popped or erased something
+};
+
+// The walk from the anchors and what it cut loose.
+struct DropState {
+    std::vector<eng::RefPtr<Bubble>> frontier;
+    std::vector<eng::Vec2> spawnCells;           // reached cells on screen, shuffled
+    std::vector<eng::RefPtr<Bubble>> fallQueue;  // waiting for the physics
+    std::vector<eng::RefPtr<Bubble>> carriers;   // left the board with their bat
+    std::vector<eng::RefPtr<Bubble>> loose;      // cut-loose animal cells
+    std::vector<eng::RefPtr<Bubble>> visible;    // board bubbles in the rows on screen
+    bool dropping = false;                       // the fall queue is being released
+};
+
+// ---- aiming ----
+// The finger's aim, the line's target and the halo's kind.
+struct AimState {
+    eng::Vec2 aimDir{0.f, 1.f};  // launcher point toward the finger
+    bool aimAbove = true;        // direct aim; false: pull-back from below
+    eng::RefPtr<Bubble> aimTarget;
+    int aimTargetRow = -100;
+    CellKey aimTargetIt;  // board entry of aimTarget
+    int touchCount = 0;   // touch-began events since the last release
+    int haloKind = -1;
+    int touchKind = -1;     // the current bubble's kind when the touch began
+    bool accepted = false;  // the last began aimed; only then may a move draw
+    bool ignoreNextTouch = false;
+    eng::RefPtr<lineNode> dots;  // "LineNode"
+};
+
+// ---- flight ----
+// The shot from firing to landing, and what its landing leaves for the steps
+// after it.
+struct FlightState {
+    eng::Vec2 collisionPoint;  // screen position where the shot stopped
+    eng::Vec2 landingPos;      // board position of the landing cell
+    int shotKind = -1;
+    bool firstFrame = true;  // a fire ball's first frame in flight is still to come
+    bool wallCheckArmed = false;
+    // Bubbles that wore a cloud when the shot landed, before the landing blew
+    // the clouds off: they join this shot's groups but do not spread them.
+    std::set<CellKey> cloudedAtLanding;
+};
+
+// ---- launcher ----
+// The launcher widget's parts that change during play and the counter's looks.
+struct LauncherUiState {
+    eng::ui::TextBMFont* counter = nullptr;  // "AtlasLabel_ball_number"
+    eng::Node* hint = nullptr;               // "Image_change"
+    bool redCounter = false;
+    bool levelEnded = false;  // set when the goal is reached: the counter stays blue
+};
+
+// Shots flying in to the launcher.
+struct AddShotsState {
+    int onTheirWay = 0;  // bubbles sent by add_ball that have not arrived
+    bool adding = false;
+    bool continuing = false;  // a continue waits for its shots to re-open play
+};
+
+class GameScene : public eng::Layer, public PotHost, public BubbleHost {
 public:
     static constexpr int kSceneTag = 10;
     static constexpr int kWheelMode = 2;
@@ -217,6 +290,67 @@ public:
     // ---- score ----
     void addScore(int points);
 
+    // ---- matching and dropping ----
+    // One wave of the group search from the frontier; the last wave pops.
+    void check_pop();
+    // Pops the six cells around b.
+    void pop_round(Bubble* b);
+    // Takes the cells of m_erasr_vt off the board; false when none was listed.
+    bool Check_m_erasr_vt();
+    // Forgets one board entry; the bubble itself is left as it is.
+    void EraseBubble(CellKey cell);
+    void check_drop();
+    // Sends a bubble cut loose (or blown up) to its fate.
+    void dropBall(Bubble* b);
+    void clearOneFloor(int row, bool magic);
+    void dropOneFloor(int row);
+    void drop_round(Bubble* b);
+    void Check_CanSee_bubble_vt();
+    // Board to screen, then into the physics; the second throws a bonus shot.
+    void ball_down(Bubble* b);
+    void dropBall_last(Bubble* b);
+    // A landed shot starts a group search of its own and runs it.
+    void matchFrom(Bubble* shot);
+    // The row effects: lightning and magic sweeps, the lightning burst.
+    void Lighting_effect(int row);
+    void Magic_effect(int row);
+    void LightingDie_effect();
+    const MatchState& matchState() const { return match_; }
+    const DropState& dropState() const { return drop_; }
+
+    // ---- flight ----
+    // Fires the current launcher bubble along the aim, or along `direction`.
+    void gamelayer_shoot() { gamelayer_shoot(aim_.aimDir); }
+    void gamelayer_shoot(eng::Vec2 direction);
+    void check_collision();
+    // The landing routine: contact with the surface, the cell, the hand-over.
+    void check_by_side();
+    // The free neighbour of `hit` nearest to the point 40 px back along the
+    // shot's path from `shotPos`; nothing when `hit` has no free neighbour.
+    std::optional<eng::Vec2> Straighten_pos(const Bubble& hit, const Bubble& shot, eng::Vec2 shotPos) const;
+    bool check_ball_around();
+    void play_wall_sound(int n) override;
+    // ---- bubble host ----
+    void onEnter() override;
+    void onExit() override;
+    eng::RefPtr<eng::Armature> comboEffect() override;
+    void blackHoleHurt(Bubble& hole) override;
+    void fireTrail(Bubble& ball) override;
+    // The bubble a shot at `boardPos` (board coordinates) touches: the last
+    // in key order of the candidates (the collision surface, or the whole
+    // board on the wheel) within the collision distance; null for none.
+    // Check_Side_Vt() rebuilds the surface it reads.
+    Bubble* surfaceHitAt(eng::Vec2 boardPos) const;
+    // The wheel's wall check, armed around each turn of the wheel.
+    void start_check_Hitwall() { flight_.wallCheckArmed = true; }
+    void end_check_Hitwall();
+    void Check_hitWalls();
+    // The bubble at `boardPos` has been carried beyond the play area.
+    bool Check_hit_wall(eng::Vec2 boardPos) const;
+    // No shot flies, the after-shot step has run and nothing is falling.
+    bool shotSettled() const;
+    const FlightState& flightState() const { return flight_; }
+
     // ---- rule steps whose rules live in later files (rule_steps.cpp) ----
     bool onTouchBegan(eng::Touch& touch);
     void onTouchMoved(eng::Touch& touch);
@@ -269,6 +403,50 @@ public:
     void show_waterFlower(eng::Vec2 position, int pot) override;
     void show_water_score(int pot, int points) override;
     void retireFallen(eng::Node* bubble, bool stuck) override;
+
+    // ---- aiming ----
+    void auxiliaryLine(eng::Vec2 touchPoint);
+    void shoot_lizi(eng::Vec2 dir);
+    // A touch aims when it is 50 pixels beyond the launcher point on the
+    // side its touch began, and outside the swap hint's box.
+    bool isAimTouch(eng::Vec2 p) const;
+    // The direction a shot flies: the aim turned upward.
+    eng::Vec2 shotDirection() const;
+    // What the aim line can stop at.
+    const std::vector<eng::RefPtr<Bubble>>& aimCandidates() const;
+    AimPath aimPath() const;
+    void clearAimTarget();
+    // The line reached b: it is the target; a Magic shot lights b's row.
+    void aimReached(Bubble& b);
+    void clearMagicRow(int row);
+    // The next touch began is ignored (a dialog closing under the finger).
+    void ignoreNextTouch() { aim_.ignoreNextTouch = true; }
+    const AimState& aimState() const { return aim_; }
+
+    // ---- launcher ----
+    // Animates queue element `index` into `slot` (0..3); the swap is ready again at its end.
+    void ball_change(size_t index, int slot);
+    // Moves the waiting bubbles on after element 0 was fired, and recounts.
+    void advance_launcher();
+    // Swaps the current bubble with the next (rotates three with the extended preview).
+    void change_ball();
+    // The swap button's touch: swaps on touch down while no shot flies and input is on.
+    void change_ball(eng::ui::Widget* button, eng::ui::TouchEventType type);
+    // The swap as a scheduled step: sound 0, then the swap.
+    void Change_ball();
+    void update_shoot_num();
+    void Change_shoot_num(int n);
+    // Plays the swap hint on "Image_change".
+    void change_ball_action();
+    // One arrived shot: a new random bubble at the back of the queue.
+    void updataBall();
+    // The counter never turns red again (the goal is reached).
+    void lockShotCounter();
+    // A continue: play re-opens when the shots sent from now on have all arrived.
+    void awaitContinueShots() { addShots_.continuing = true; }
+    bool isAddingShots() const { return addShots_.adding; }
+    const LauncherUiState& launcherUi() const { return launcherUi_; }
+    const AddShotsState& addShots() const { return addShots_; }
 
     // ---- reading ----
     const StartState& startState() const { return start_; }
@@ -335,6 +513,37 @@ private:
     void runningSteps(float dt);
     static void step(const char* name);
 
+    // ---- flight ----
+    // landing.cpp
+    void landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos);
+    // A shot this far above the top line has slipped past the ceiling row.
+    bool pastCeiling(eng::Vec2 boardPos) const;
+    // The ceiling cell nearest above `boardPos` with a free cell under it.
+    Bubble* ceilingAbove(eng::Vec2 boardPos) const;
+    // shot_end.cpp
+    void settleShot();
+
+    // ---- matching and dropping ----
+    // matching.cpp
+    bool spreadsGroup(const Bubble& c) const;
+    void popGroup();
+    // removal.cpp
+    void showRowEffect(const char* name, int movement, int z, int row);
+    void afterRowGone();
+    // fall_queue.cpp: where a board bubble is on the play screen.
+    eng::Vec2 screenPosOf(const Bubble& b) const;
+
+    // ---- launcher ----
+    // Finds the parts of the launcher layout and wires the swap button.
+    void bindLauncherWidget(eng::Node* root);
+    // The scale factor of a slot (of the bubble's base scale).
+    static float slotFactor(int slot);
+    // Puts b on the play screen (if it is not there) in `slot` at `factor` of its base scale, shown.
+    void showInSlot(Bubble& b, int slot, float factor);
+    // Sends one bubble from `from` to the shot counter; it arrives after `delay`.
+    void sendShot(eng::Vec2 from, float delay);
+    void shotArrived();
+
     float W_ = 0.f;
     float H_ = 0.f;
     StartState start_;
@@ -347,4 +556,14 @@ private:
     FrameState frame_;
     ScoreState score_;
     WarmUpState warmUp_;
+    // ---- flight ----
+    FlightState flight_;
+    // ---- matching and dropping ----
+    MatchState match_;
+    DropState drop_;
+    // ---- aiming ----
+    AimState aim_;
+    // ---- launcher ----
+    LauncherUiState launcherUi_;
+    AddShotsState addShots_;
 };

@@ -164,6 +164,7 @@ void GameScene::loadLauncherWidget() {
     if (launcher_.slots[3]) launcher_.slots[3]->setVisible(!extended);
     if (eng::Node* hint = find(root.get(), "Image_change")) hint->setVisible(false);
     setWidgetText(find(root.get(), "AtlasLabel_ball_number"), std::to_string(launcher_.shotCount));
+    bindLauncherWidget(root.get());
 }
 
 void GameScene::createPots() {

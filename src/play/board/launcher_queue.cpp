@@ -1,6 +1,6 @@
-// The launcher queue as the level starts: its random colours, the bubbles
-// placed in their slots and the colour correction that keeps every queued
-// colour on the board.
+// The launcher queue: its first random colours, the bubbles placed in their
+// slots, the colour correction that keeps every queued colour on the board,
+// and the shot count.
 #include <algorithm>
 #include <cstdlib>
 
@@ -46,6 +46,20 @@ int GameScene::slotOf(size_t index) const {
 float GameScene::slotScale(size_t index) const {
     int slot = slotOf(index);
     return slot == kNoSlot ? 0.f : kSlotScale[size_t(slot)];
+}
+
+float GameScene::slotFactor(int slot) {
+    return slot >= 0 && slot < int(kSlotScale.size()) ? kSlotScale[size_t(slot)] : 0.f;
+}
+
+void GameScene::showInSlot(Bubble& b, int slot, float factor) {
+    if (b.getParent() != this) {
+        b.removeFromParent(false);
+        addChild(&b, kQueueZ);
+    }
+    b.setPosition(slotPosition(slot));
+    b.setScale(factor * b.baseScale);
+    b.setVisible(true);
 }
 
 void GameScene::placeLauncherQueue() {
@@ -106,4 +120,11 @@ void GameScene::update_shoot_color(bool withHalo) {
 void GameScene::show_ball() {
     change_halo();
     for (size_t i = 0; i < launcher_.queue.size() && i < 3; ++i) launcher_.queue[i]->setVisible(true);
+}
+
+void GameScene::update_shoot_num() {
+    const auto& queue = launcher_.queue;
+    launcher_.shotCount = queue.empty() ? 0 : int(queue.size()) - 1;
+    Change_shoot_num(launcher_.shotCount);
+    launcher_.outOfShots = launcher_.shotCount < 1;
 }

@@ -11,8 +11,6 @@ constexpr float kAddShotsWait = 2.f;
 
 // ---- construction ----
 
-// Hosts the aim line's node (aiming).
-void GameScene::init_line_node() {}
 // Hosts the bat controller (bats).
 void GameScene::init_bat_control() {}
 // Hosts the booster bar's counts and handlers (shot items).
@@ -28,19 +26,10 @@ void GameScene::check_target() {}
 
 // ---- input ----
 
-// Hosts aiming and firing (aiming); the play screen takes every touch it gets.
-bool GameScene::onTouchBegan(eng::Touch&) { return true; }
-// Hosts aiming (aiming).
-void GameScene::onTouchMoved(eng::Touch&) {}
-// Hosts the release that fires (aiming).
-void GameScene::onTouchEnded(eng::Touch&) {}
 // Hosts the back key (settings and pause).
 void GameScene::onKeyReleased(eng::KeyCode) {}
 
 // ---- the opening ----
-
-// Hosts the launcher halo (aiming).
-void GameScene::change_halo() {}
 
 // The level's item introduction (shot items) plays here and ends with Ready_game.
 void GameScene::Item_unlock_presentation() {
@@ -74,26 +63,15 @@ void GameScene::use_addten() {
 // The red potion's demonstration (start boosters) plays here before play opens.
 void GameScene::Start_Oracle() { End_all_other_item(); }
 
-// The blue potion's aim demonstration (aiming) plays here before play opens.
-void GameScene::Start_aim() { End_all_other_item(); }
-
 // The sprite booster's butterfly (start boosters) flies here; input comes at its end.
 void GameScene::Start_ButterflyElf() { start_.inputEnabled = true; }
 
 // Hosts the three-eyed monsters' sight check (special bubbles).
 void GameScene::ThreeEye_check_seen() {}
-// Hosts adding shots to the launcher (launcher).
-void GameScene::add_ball(int, eng::Vec2) {}
 // Hosts the tutorial hints (tutorial).
 void GameScene::show_tutorial_hints() {}
 // Hosts the boss's place (hit mode).
 void GameScene::place_boss() {}
-// Hosts the drop pass (dropping).
-void GameScene::check_Drops() {}
-// Hosts the erase-and-drop passes (end of level).
-void GameScene::End_shoot_check() {}
-// Hosts the collision surface (shot flight).
-void GameScene::Check_Side_Vt() {}
 // Hosts the bats taking their places (bats).
 void GameScene::bats_take_places() {}
 
@@ -108,14 +86,8 @@ void GameScene::init_bat_pool() {}
 void GameScene::Countdown(float) {}
 // Hosts the booster buttons' shake timer (shot items).
 void GameScene::Item_rand_shake(float) {}
-// Hosts the launcher's idle swap hint (launcher).
-void GameScene::Tishi_change_ball_action(float) {}
 // Hosts the score bar (score and HUD).
 void GameScene::Update_Score_bar() {}
-// Hosts releasing the fall queue (dropping).
-void GameScene::Unite_Fall_ball() {}
-// Hosts the step after releasing the fall queue (dropping).
-void GameScene::AfterUnite_Fall_ball() {}
 // Hosts the combo hints (score and HUD).
 void GameScene::limit_comb() {}
 // Hosts the wheel goal (end of level).
@@ -124,9 +96,3 @@ void GameScene::Check_Ghost_is_gameover() {}
 void GameScene::Check_is_gameOver() {}
 // Hosts the bats' goal check (bats).
 void GameScene::Check_Flying_bat() {}
-// Hosts the collision check of a shot in flight (shot flight).
-void GameScene::Check_hit() {}
-// Hosts the wheel's wall check (shot flight).
-void GameScene::Check_hitWall() {}
-// Hosts the after-shot step (end of level).
-void GameScene::Check_After_shoot() {}

@@ -1,0 +1,6 @@
+#include "src/meta/MapHooks.h"
+
+MapHooks& MapHooks::get() {
+    static MapHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,63 @@
+// A play screen built from the match fixtures (small boards under data/),
+// with no frame run: tests call the matching and dropping passes directly,
+// standing a board bubble in for the shot that has just landed there. Only
+// levels 1, 2, 11, 20 and 34 keep the colours their files give.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/audio/NullAudioEngine.h"
+#include "play/scene/SceneFixture.h"
+#include "src/play/board/BubbleNum.h"
+
+class MatchTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        eng::FileUtils::getInstance().setSearchPaths({std::string(OG_SOURCE_DIR) + "/tests/play/match/data",
+                                                      std::string(OG_SOURCE_DIR) + "/tests/play/scene/data",
+                                                      std::string(OG_SOURCE_DIR) + "/res", OG_BUILD_RES_DIR});
+        // Start-up fills the sound table in the game; here the test does.
+        AudioManager::GetInstance()->init();
+    }
+
+    GameScene& board(int level) {
+        GameScene& play = start(level);
+        audio().clearCalls();
+        return play;
+    }
+
+    // The board's bubble at a cell, or null.
+    static Bubble* at(const GameScene& play, int col, int row) {
+        auto it = play.board().map.find({col, row});
+        return it == play.board().map.end() ? nullptr : it->second.get();
+    }
+
+    static eng::NullAudioEngine& audio() {
+        return dynamic_cast<eng::NullAudioEngine&>(eng::AudioEngine::instance());
+    }
+
+    // How often the sound with this number has been played.
+    static int played(int sound) {
+        const std::string file = AudioManager::GetInstance()->soundFile(sound);
+        const auto& calls = audio().calls();
+        return int(std::count_if(calls.begin(), calls.end(), [&](const eng::AudioCall& c) {
+            return c.op == "playEffect" && c.path == file;
+        }));
+    }
+
+    static std::vector<CellKey> cellsOf(const std::vector<eng::Vec2>& cells) {
+        std::vector<CellKey> out;
+        for (eng::Vec2 c : cells) out.push_back(CellKey::of(c));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // The end-of-shot passes the after-shot step runs.
+    static void endOfShot(GameScene& play) {
+        play.Check_m_erasr_vt();
+        play.check_Drops();
+    }
+};
