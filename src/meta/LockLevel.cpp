@@ -35,20 +35,15 @@ struct PotionSlot {
     const char* help;
     const char* inStockPicture;
     const char* emptyPicture;
-    int (BubbleDataCenter::*count)() const;
-    void (BubbleDataCenter::*setCount)(int);
 };
 
 const PotionSlot kSlots[LockLevel::kPotions] = {
     {"red", "red_magic", "red_image", "red_choice", "red_frame", "Button_red_help",
-     "UI_Layout/UI/Lock/level_red.png", "UI_Layout/UI/bottle/Empty_red_image.png",
-     &BubbleDataCenter::getMagic1, &BubbleDataCenter::setMagic1},
+     "UI_Layout/UI/Lock/level_red.png", "UI_Layout/UI/bottle/Empty_red_image.png"},
     {"yellow", "yellow_magic", "yellow_Image", "yellow_choice", "yellow_frame", "Button_yellow_help",
-     "UI_Layout/UI/Lock/level_yellow.png", "UI_Layout/UI/bottle/Empty_yellow_image.png",
-     &BubbleDataCenter::getMagic2, &BubbleDataCenter::setMagic2},
+     "UI_Layout/UI/Lock/level_yellow.png", "UI_Layout/UI/bottle/Empty_yellow_image.png"},
     {"blue", "blue_magic", "blue_Image", "blue_choice", "blue_frame", "Button_blue_help",
-     "UI_Layout/UI/Lock/level_blue.png", "UI_Layout/UI/bottle/Empty_blue_image.png",
-     &BubbleDataCenter::getMagic3, &BubbleDataCenter::setMagic3},
+     "UI_Layout/UI/Lock/level_blue.png", "UI_Layout/UI/bottle/Empty_blue_image.png"},
 };
 
 LockLevel::ExplainMaker& explainMaker() {
@@ -56,7 +51,26 @@ LockLevel::ExplainMaker& explainMaker() {
     return maker;
 }
 
-int potionCount(int index) { return (BubbleDataCenter::getInstance()->*kSlots[index].count)(); }
+// Potions in stock, by slot: red, yellow, blue.
+int potionCount(int index) {
+    const BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
+    switch (index) {
+        case 0: return dc.getMagic1();
+        case 1: return dc.getMagic2();
+        case 2: return dc.getMagic3();
+        default: return 0;
+    }
+}
+
+void setPotionCount(int index, int n) {
+    BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
+    switch (index) {
+        case 0: dc.setMagic1(n); break;
+        case 1: dc.setMagic2(n); break;
+        case 2: dc.setMagic3(n); break;
+        default: break;
+    }
+}
 
 // The potion being brewed, or -1.
 int brewingPotion() {
@@ -235,7 +249,7 @@ void LockLevel::hideBrew() {
 void LockLevel::finishBrew(int index) {
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
     dc.setMagicState(kFinished);
-    (dc.*kSlots[index].setCount)(potionCount(index) + 1);
+    setPotionCount(index, potionCount(index) + 1);
     hideBrew();
     refreshPotions();
 }
@@ -247,8 +261,7 @@ void LockLevel::openExplain(int index) {
 
 int LockLevel::takeChosenPotion() {
     if (chosen_ < 0 || potionCount(chosen_) <= 0) return 0;
-    BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
-    (dc.*kSlots[chosen_].setCount)(potionCount(chosen_) - 1);
+    setPotionCount(chosen_, potionCount(chosen_) - 1);
     return chosen_ + 1;
 }
 
