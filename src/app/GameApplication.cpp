@@ -12,8 +12,11 @@
 #include "src/app/ExitGame.h"
 #include "src/app/GameStart.h"
 #include "src/app/GameUtil.h"
+#include "src/app/PauseLayer.h"
 #include "src/app/StartLayer.h"
 #include "src/data/UserDataCenter.h"
+#include "src/meta/SelectLevel.h"
+#include "src/play/board/GameScene.h"
 
 GameApplication::~GameApplication() {
     if (launched_) GameStart::appEnd();
@@ -58,6 +61,12 @@ void GameApplication::putResourcesFirst() const {
 void GameApplication::registerDialogs() {
     DialogFactory::setExitDialog([]() -> eng::RefPtr<eng::Node> { return ExitGame::create(); });
     DialogFactory::setAboutDialog([]() -> eng::RefPtr<eng::Node> { return CAboutLayer::create(); });
+    // The play screen may not know the map; it reaches it and the pause
+    // dialog reaches its give-up through these.
+    GameScene::setMapScene([] { return SelectLevel::scene(); });
+    PauseLayer::setGiveUp([](eng::Node& screen) {
+        if (auto* play = dynamic_cast<GameScene*>(&screen)) play->show_gameover();
+    });
 }
 
 void GameApplication::countLaunch() {

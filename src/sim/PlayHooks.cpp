@@ -7,8 +7,11 @@
 #include "src/app/StartLayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/play/board/GameScene.h"
+#include "src/play/rules/CGameOver.h"
+#include "src/play/rules/CGameWin.h"
 #include "src/sim/HarnessHooks.h"
 #include "src/sim/PlaySnapshot.h"
+#include "src/sim/TrivialPlayer.h"
 
 namespace sim {
 
@@ -84,6 +87,15 @@ void registerPlayHooks(HarnessHooks& hooks) {
         const GameScene* play = GameScene::running();
         return play && play->shotSettled();
     });
+    hooks.conditions.add("won", [](const std::string&) {
+        const GameScene* play = GameScene::running();
+        return play && play->getChildByName(CGameWin::kName);
+    });
+    hooks.conditions.add("lost", [](const std::string&) {
+        const GameScene* play = GameScene::running();
+        return play && play->getChildByName(CGameOver::kName);
+    });
+    hooks.autoplayFrame = trivialPlayerFrame;
     hooks.snapshot.addSection(
         "play", [](SnapshotRegistry::Allocator& alloc) { return playSnapshot(GameScene::running(), alloc); });
 }

@@ -88,12 +88,10 @@ TEST_F(ProgramTest, BackKeyPostsExitGame) {
     EXPECT_STREQ(messages[0].GetString(), "ExitGame");
 }
 
-TEST_F(ProgramTest, OptionsTheGameMustServeAreNotAvailableYet) {
-    for (const char* args : {"--autoplay"}) {
-        ProgramOutcome o = run(args);
-        EXPECT_EQ(o.exitCode, 2) << args;
-        EXPECT_NE(o.err.find("is not available yet"), std::string::npos) << o.err;
-    }
+TEST_F(ProgramTest, AutoplayWithoutALevelStopsAtMaxFrames) {
+    ProgramOutcome o = run("--autoplay --max-frames 20 --dump -");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(json(o.out)["frame"].GetInt(), 20);
 }
 
 TEST_F(ProgramTest, BadCommandLinesAndScriptsAreUsageErrors) {

@@ -16,8 +16,9 @@ GLOW = "Particle/tex/puff.png"  # a soft white light, tinted by the timeline
 
 
 def top_hud():
-    # Root anchored at its top middle: the game puts it at (W/2, H).
-    bar_x, bar_y, bar_w = 526, 40, 280
+    # Root anchored at its top middle: the game puts it at (W/2, H). The bar
+    # leaves the score room for five digits.
+    bar_x, bar_y, bar_w = 546, 40, 240
     star_bar = [
         panel_image("Image_progressbg", "ui/bar_bg.png", (bar_w + 16, 34), (bar_x, bar_y), inset=18, z=1),
         bar("ProgressBar_star", "ui/bar_fill.png", (bar_x, bar_y), scale9=True, capInsets=[16, 8, 440, 16],
@@ -38,15 +39,16 @@ def top_hud():
     children = [
         panel_image("Image_top_bg", "ui/panel_small.png", (W + 40, HUD_H + 40), (W / 2, HUD_H / 2 - 10),
                     inset=44),
-        # The game hangs the level number just under this tag.
-        panel_image("Image_level", "ui/bar_bg.png", (112, 40), (66, 84), [
+        # The game raises this tag 15 px and hangs the level number just
+        # under it, so it sits low enough to stay inside the frame.
+        panel_image("Image_level", "ui/bar_bg.png", (112, 36), (66, 70), [
             text("Text_level", "Level", (0, 2), size=24, color=GOLD, stroke=2),
-            digits("AtlasLabel_num", "1", (34, -23), "gold", scale=0.7),
+            digits("AtlasLabel_num", "1", (34, -21), "gold", scale=0.9),
         ], inset=18, z=2),
         panel_image("Image_goal_bg", "ui/bar_bg.png", (150, 96), (196, 60), inset=18, z=1),
         digits("AtlasLabel_target", "0:11", (196, 30), "white", scale=0.55, z=3),
-        text("Text_score", "Score", (364, 92), size=20, color=GOLD, stroke=2, z=2),
-        bmfont("AtlasLabel_scroe", "0", "Golden_label.fnt", (364, 56), z=2),
+        text("Text_score", "Score", (350, 92), size=20, color=GOLD, stroke=2, z=2),
+        bmfont("AtlasLabel_scroe", "0", "Golden_label.fnt", (350, 56), z=2),
         image("Image_collect_all", "ui/tick.png", (196, 60), visible=False, z=4),
         panel_image("Image_roof", "ui/bar_bg.png", (W + 20, 26), (W / 2, -20), inset=18, visible=False),
     ] + goal_icons + star_bar

@@ -19,18 +19,22 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/action/FiniteTimeAction.h"
 #include "engine/anim/Armature.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextBMFont.h"
 #include "src/app/PBGameSet.h"
 #include "src/data/NormalObj.h"
@@ -42,6 +46,7 @@
 #include "src/play/rules/GamePotAfter.h"
 #include "src/play/rules/GamePotBefore.h"
 #include "src/play/rules/PotHost.h"
+#include "src/play/rules/ResultHost.h"
 
 // What the level starts with: the hand-over values and the switches they set.
 struct StartState {
@@ -225,7 +230,42 @@ struct AddShotsState {
     bool continuing = false;  // a continue waits for its shots to re-open play
 };
 
-class GameScene : public eng::Layer, public PotHost, public BubbleHost {
+// ---- score ----
+// The combo carried from shot to shot and its praise hints.
+struct ComboState {
+    bool counted = false;  // this shot already counted as a hit
+    std::deque<int> hints;
+    bool hintReady = true;
+};
+
+// The top HUD's widgets the score drives, found once when the HUD loads.
+struct TopHudState {
+    eng::Node* scoreLabel = nullptr;     // "AtlasLabel_scroe"
+    eng::Node* goalCounter = nullptr;    // "AtlasLabel_target"
+    eng::ui::LoadingBar* bar = nullptr;  // "ProgressBar_star"
+    std::array<eng::ui::Widget*, 3> starButtons{};
+    std::array<eng::Node*, 2> starMarkers{};
+    std::array<eng::Node*, 4> goalIcons{};  // modes 0..3; all share the place of "Image_holes"
+    bool goalLightPlaying = false;
+    bool targetLightPlaying = false;
+    eng::RefPtr<eng::ParticleSystem> edge;  // "jdt.plist" on the bar's leading edge
+    float scale = 1.f;                      // the HUD's squeeze
+    bool shaking = false;                   // m_is_shake: the score label pulses
+    int barTarget = 0;                      // percent
+};
+
+// ---- end of level ----
+// From the goal or the last shot to the result dialog.
+struct EndLevelState {
+    bool goalDoneOnce = false;    // the completion show has run
+    bool noShotsPending = false;  // the out-of-shots test is scheduled
+    bool revivePending = false;   // a revive waits for play to run again
+    bool levelWon = false;        // which closing cutscene runs
+    bool bonusShooting = false;   // m_has_shoot_allBall: the bonus shots are being thrown
+    ColourCounts overCounts{};    // what the game-over dialog shows
+};
+
+class GameScene : public eng::Layer, public PotHost, public BubbleHost, public ResultHost {
 public:
     static constexpr int kSceneTag = 10;
     static constexpr int kWheelMode = 2;
@@ -289,6 +329,48 @@ public:
 
     // ---- score ----
     void addScore(int points);
+    void change_m_is_shake() { hud_.shaking = false; }
+    // A floating pop label at `position` (screen), shown after `delay`, and the points at once.
+    void show_add_score(bool, eng::Vec2 position, int points, float delay, bool);
+    // A rising pot label on `potNode` (the sum while one still shows), and the points at once.
+    void show_water_score_Node(eng::Node* potNode, int points);
+    // The pot label's rise on `label`, from scale s0 after a wait of d, ending in Score_self.
+    eng::RefPtr<eng::FiniteTimeAction> Add_moveAction(eng::Node* label, float s0, float d);
+    void Score_self(eng::Node* label);
+    // The finished shot: a hit when it popped something or was a Rainbow, Fire or Magic shot.
+    void countCombo();
+    // The badge of a group of `count` members worth `points`.
+    eng::RefPtr<eng::Node> Comb_effect(int count, int points);
+    // The badge of a popped group over its landing cell (board position), kept on screen.
+    void showComboBadge(int members, eng::Vec2 landing);
+    // A new shot may count as a hit again.
+    void comboShotFired() { combo_.counted = false; }
+    void comb();
+    void comb_false();
+    void show_comb_by_tag(int tag);
+    void Hot_animationEvent(eng::Armature* hint, eng::MovementEventType type, const std::string&);
+    // Enters (true) or leaves (false) double-score mode.
+    void pat_shake(bool on);
+    void All_white(eng::Node* flash);
+    void pat_shake_deley_close();
+    void updataStarBar();
+    void collect_star(int n);
+    void collect_star_end(eng::Node* flight);
+    // Drop the pools' references (the level is closing).
+    void clear_m_dropScore_vt() { warmUp_.dropScore.clear(); }
+    void clear_m_ClearScore_vt() { warmUp_.clearScore.clear(); }
+    void clear_m_YellowClearScore_vt() { warmUp_.goldenScore.clear(); }
+    void clear_m_water_bw_vt() { warmUp_.waterLight.clear(); }
+    void clear_m_lianji_vt() { warmUp_.comboDeaths.clear(); }
+    // A goal token flies from `from` (screen) to the goal icon.
+    void show_topStarFly(eng::Vec2 from);
+    void collect_light();
+    // Classic mode: a bubble of row 0 leaving sends its column's roof star to the HUD.
+    void roofStarFly(const Bubble& b);
+    // Star n's flight has landed on its button.
+    void starCollected(int n);
+    const ComboState& comboState() const { return combo_; }
+    const TopHudState& topHud() const { return hud_; }
 
     // ---- matching and dropping ----
     // One wave of the group search from the frontier; the last wave pops.
@@ -448,6 +530,31 @@ public:
     const LauncherUiState& launcherUi() const { return launcherUi_; }
     const AddShotsState& addShots() const { return addShots_; }
 
+    // ---- end of level ----
+    // The node-callback form of check_target.
+    void check_target(eng::Node*) { check_target(); }
+    void Check_no_shoot_ball(eng::Node*);
+    void delay_show_revive(eng::Node*);
+    void add_five_ball_and_lava() override;
+    void cancle_revive(const ColourCounts& counts) override;
+    void goToMap() override;
+    // The closing cutscene of a won or lost level, and its end.
+    void EndCustscenes();
+    void EndCutscenes_end();
+    void show_gamewin();
+    void delay_show_gamewin(eng::Node*) { show_gamewin(); }
+    // The pause dialog's give-up: the game-over dialog without a cutscene.
+    void show_gameover();
+    // The bonus shots after the goal: every launcher bubble thrown into the pots.
+    void shoot_all_balls();
+    void shoot_allBall(eng::Node*);
+    void has_shoot_all_balls(eng::Node*);
+    void shoot_allBall_light();
+    // What goToMap opens (the level map); set once at start-up, since this
+    // screen cannot know the map's screen itself.
+    static void setMapScene(std::function<eng::RefPtr<eng::Scene>()> make);
+    const EndLevelState& endLevel() const { return end_; }
+
     // ---- reading ----
     const StartState& startState() const { return start_; }
     const BoardState& board() const { return board_; }
@@ -499,6 +606,9 @@ private:
     void loadBottomBar();
     void loadLauncherWidget();
     void createPots();
+    // ---- score ----
+    // hud_top.cpp: finds the widgets the score drives.
+    void bindTopHud(eng::Node* root);
     // Sets the text of a label widget (bitmap font, atlas or plain text).
     static void setWidgetText(eng::Node* widget, const std::string& text);
 
@@ -544,6 +654,14 @@ private:
     void sendShot(eng::Vec2 from, float delay);
     void shotArrived();
 
+    // ---- end of level ----
+    void completeGoal();
+    // Play stops: no per-frame rules, no touch, the settings locked.
+    void stopPlay();
+    void animationEvent_after_shengli(eng::Armature*, eng::MovementEventType type, const std::string& name);
+    void animationEvent_after_chongci(eng::Armature*, eng::MovementEventType type, const std::string& name);
+    void playWitch(const char* movement);
+
     float W_ = 0.f;
     float H_ = 0.f;
     StartState start_;
@@ -566,4 +684,9 @@ private:
     // ---- launcher ----
     LauncherUiState launcherUi_;
     AddShotsState addShots_;
+    // ---- score ----
+    ComboState combo_;
+    TopHudState hud_;
+    // ---- end of level ----
+    EndLevelState end_;
 };

@@ -29,7 +29,7 @@ void sound(int id) { AudioManager::GetInstance()->playSoundByTag(id); }
 
 void GameScene::gamelayer_shoot(eng::Vec2 direction) {
     launcher_.idleTimer = 0.f;
-    // The per-shot combo flag is reset here (score and HUD).
+    comboShotFired();
     const bool hasShot = !launcher_.queue.empty();
     if (!score_.goalReached) {
         const bool item = hasShot && CCCalculate::Check_is_shoot_item(launcher_.queue.front()->kind);

@@ -114,6 +114,7 @@ void GameScene::loadTopHud() {
             }
         }
     }
+    bindTopHud(root.get());
 }
 
 void GameScene::loadBottomBar() {

@@ -107,6 +107,7 @@ void GameScene::popGroup() {
         for (size_t i = w; i-- > 0; ++k) {
             Bubble& m = *match_.group[i];
             if (!CCCalculate::Check_is_item(m.kind)) m.zombieTouched = false;
+            roofStarFly(m);
             if (m.kind == BubbleNum::AnimalPart) {
                 drop_.loose.push_back(match_.group[i]);
                 continue;
@@ -118,9 +119,10 @@ void GameScene::popGroup() {
             m.groupSize = int(w);
             m.Deley_die();
             match_.popWait = std::max(match_.popWait, kPopStep * m.popDelay + kPopStart + kPopTail);
-            addScore(10 * k + 5);
+            show_add_score(false, screenPosOf(m), 10 * k + 5, kPopStep * m.popDelay + kPopStart, false);
             match_.erase.push_back(m.get_m_pos());
         }
+        if (w > 2) showComboBadge(int(w), landing);
     }
     drop_.frontier.clear();
     for (const eng::RefPtr<Bubble>& b : match_.examined) b->visited = false;

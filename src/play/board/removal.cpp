@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kRowPopDelay = 1.4f;
 constexpr int kAddedShots = 3;
+constexpr float kRingScoreStep = 0.08f;  // each ring pop's label a little later
+constexpr float kRowScoreDelay = 0.416f;
 
 // The board's bubbles in the given cells, in key order.
 std::vector<eng::RefPtr<Bubble>> bubblesIn(const BubbleMap& map, std::vector<eng::Vec2> cells) {
@@ -48,7 +50,9 @@ bool GameScene::Check_m_erasr_vt() {
 }
 
 void GameScene::pop_round(Bubble* b) {
+    int popped = 0;
     for (const eng::RefPtr<Bubble>& n : bubblesIn(board_.map, CCCalculate::GetRoundPosVt(b->get_m_pos()))) {
+        roofStarFly(*n);
         n->delete_cloud();
         const bool alive = n->lives > 0;
         switch (n->kind) {
@@ -82,7 +86,8 @@ void GameScene::pop_round(Bubble* b) {
         }
         match_.erase.push_back(n->get_m_pos());
         n->die();
-        addScore((score_.combo + 1) * 5);
+        show_add_score(false, screenPosOf(*n), (score_.combo + 1) * 5, kRingScoreStep * float(popped++),
+                       false);
     }
 }
 
@@ -126,6 +131,7 @@ void GameScene::clearOneFloor(int row, bool magic) {
         match_.erase.push_back(key.toCell());
     }
     for (const eng::RefPtr<Bubble>& b : taken) {
+        roofStarFly(*b);
         if (CCCalculate::Check_is_item(b->kind)) {
             if (b->lives <= 0) continue;
             b->lives = 0;
@@ -135,7 +141,7 @@ void GameScene::clearOneFloor(int row, bool magic) {
         b->popDelay = kRowPopDelay;
         b->Deley_die();
         b->lives = 0;
-        addScore((score_.combo + 1) * 5);
+        show_add_score(false, screenPosOf(*b), (score_.combo + 1) * 5, kRowScoreDelay, false);
     }
     afterRowGone();
     check_target();
@@ -153,6 +159,7 @@ void GameScene::dropOneFloor(int row) {
         taken.push_back(b);
     }
     for (const eng::RefPtr<Bubble>& b : taken) {
+        roofStarFly(*b);
         b->lives = 0;
         dropBall(b.get());
     }

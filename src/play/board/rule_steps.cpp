@@ -21,8 +21,6 @@ void GameScene::init_animal() {}
 void GameScene::init_Boss() {}
 // Hosts the wheel's elf (wheel mode).
 void GameScene::init_ghost() {}
-// Hosts the goal count (end of level).
-void GameScene::check_target() {}
 
 // ---- input ----
 
@@ -86,13 +84,7 @@ void GameScene::init_bat_pool() {}
 void GameScene::Countdown(float) {}
 // Hosts the booster buttons' shake timer (shot items).
 void GameScene::Item_rand_shake(float) {}
-// Hosts the score bar (score and HUD).
-void GameScene::Update_Score_bar() {}
-// Hosts the combo hints (score and HUD).
-void GameScene::limit_comb() {}
-// Hosts the wheel goal (end of level).
+// Hosts the wheel goal (wheel mode).
 void GameScene::Check_Ghost_is_gameover() {}
-// Hosts win and loss detection (end of level).
-void GameScene::Check_is_gameOver() {}
 // Hosts the bats' goal check (bats).
 void GameScene::Check_Flying_bat() {}

@@ -31,7 +31,7 @@ void GameScene::Check_After_shoot() {
     // Colour-changing bubbles step here (special bubbles).
     update_shoot_color(true);
     // The butterfly booster keeps its count here (start boosters).
-    // The combo grows or breaks here (score and HUD).
+    countCombo();
     flight_.shotKind = -1;
     const float wait = match_.popWait;
     match_.popWait = 0.f;

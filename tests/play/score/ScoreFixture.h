@@ -1,0 +1,58 @@
+// A play screen from the match fixtures plus the score's own levels, with
+// the recording audio backend: tests award points, count shots as hits or
+// misses and step frames.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/NullAudioEngine.h"
+#include "play/scene/SceneFixture.h"
+
+class ScoreTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        eng::FileUtils::getInstance().setSearchPaths({std::string(OG_SOURCE_DIR) + "/tests/play/score/data",
+                                                      std::string(OG_SOURCE_DIR) + "/tests/play/match/data",
+                                                      std::string(OG_SOURCE_DIR) + "/tests/play/scene/data",
+                                                      std::string(OG_SOURCE_DIR) + "/res", OG_BUILD_RES_DIR});
+        AudioManager::GetInstance()->init();
+    }
+
+    GameScene& board(int level) {
+        GameScene& play = start(level);
+        audio().clearCalls();
+        return play;
+    }
+
+    static Bubble* at(const GameScene& play, int col, int row) {
+        auto it = play.board().map.find({col, row});
+        return it == play.board().map.end() ? nullptr : it->second.get();
+    }
+
+    static eng::NullAudioEngine& audio() {
+        return dynamic_cast<eng::NullAudioEngine&>(eng::AudioEngine::instance());
+    }
+
+    // How often the sound with this number has been started (looping or not).
+    static int played(int sound, bool loop = false) {
+        const std::string file = AudioManager::GetInstance()->soundFile(sound);
+        const auto& calls = audio().calls();
+        return int(std::count_if(calls.begin(), calls.end(), [&](const eng::AudioCall& c) {
+            return c.op == "playEffect" && c.path == file && c.loop == loop;
+        }));
+    }
+
+    static int childrenNamed(const eng::Node& parent, const std::string& name) {
+        const auto& children = parent.getChildren();
+        return int(std::count_if(children.begin(), children.end(),
+                                 [&](const auto& c) { return c->getName() == name; }));
+    }
+
+    // One shot that popped something.
+    static void hitShot(GameScene& play) {
+        play.comboShotFired();
+        play.comb();
+    }
+};
