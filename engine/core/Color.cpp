@@ -14,8 +14,6 @@ uint8_t toByte(float v) {
 
 Color4B Color4F::toColor4B() const { return {toByte(r), toByte(g), toByte(b), toByte(a)}; }
 
-Color4F Color4F::fromColor4B(Color4B c) {
-    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
-}
+Color4F Color4F::fromColor4B(Color4B c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
 
 }  // namespace eng

@@ -4,8 +4,8 @@
 #include "engine/core/ReleasePool.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
-#include "engine/sched/Scheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/sched/Scheduler.h"
 
 namespace eng {
 

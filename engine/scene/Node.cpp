@@ -5,8 +5,8 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/sched/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "engine/sched/Scheduler.h"
 
 namespace eng {
 
@@ -166,8 +166,12 @@ AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform
 
 Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
 Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
-Vec2 Node::convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
-Vec2 Node::convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+Vec2 Node::convertToNodeSpaceAR(Vec2 world) const {
+    return convertToNodeSpace(world) - getAnchorPointInPoints();
+}
+Vec2 Node::convertToWorldSpaceAR(Vec2 local) const {
+    return convertToWorldSpace(local + getAnchorPointInPoints());
+}
 
 Rect Node::getBoundingBox() const {
     return nodeToParentTransform().applyRect({0.f, 0.f, size_.width, size_.height});
@@ -269,7 +273,9 @@ void Node::stopAction(Action* action) { actionManager().removeAction(action); }
 void Node::stopActionByTag(int tag) { actionManager().removeActionByTag(tag, this); }
 void Node::stopAllActionsByTag(int tag) { actionManager().removeAllActionsByTag(tag, this); }
 Action* Node::getActionByTag(int tag) const { return actionManager().getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const { return actionManager().getNumberOfRunningActionsInTarget(this); }
+size_t Node::getNumberOfRunningActions() const {
+    return actionManager().getNumberOfRunningActionsInTarget(this);
+}
 
 // ---- scheduling -------------------------------------------------------------
 

@@ -40,7 +40,9 @@ public:
     void addChild(const RefPtr<Node>& child) { addChild(child.get()); }
     void addChild(const RefPtr<Node>& child, int z) { addChild(child.get(), z); }
     void addChild(const RefPtr<Node>& child, int z, int tag) { addChild(child.get(), z, tag); }
-    void addChild(const RefPtr<Node>& child, int z, const std::string& name) { addChild(child.get(), z, name); }
+    void addChild(const RefPtr<Node>& child, int z, const std::string& name) {
+        addChild(child.get(), z, name);
+    }
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
@@ -66,7 +68,10 @@ public:
     const std::string& getName() const { return name_; }
 
     // Geometry, in the parent's space unless said otherwise.
-    virtual void setPosition(Vec2 p) { position_ = p; transformDirty_ = true; }
+    virtual void setPosition(Vec2 p) {
+        position_ = p;
+        transformDirty_ = true;
+    }
     void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     void setPositionX(float x) { setPosition({x, position_.y}); }
     void setPositionY(float y) { setPosition({position_.x, y}); }
@@ -74,21 +79,42 @@ public:
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     // Normalised anchor: (0,0) bottom-left, (0.5,0.5) centre.
-    virtual void setAnchorPoint(Vec2 a) { anchor_ = a; transformDirty_ = true; }
+    virtual void setAnchorPoint(Vec2 a) {
+        anchor_ = a;
+        transformDirty_ = true;
+    }
     Vec2 getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
-    virtual void setContentSize(Size s) { size_ = s; transformDirty_ = true; }
+    virtual void setContentSize(Size s) {
+        size_ = s;
+        transformDirty_ = true;
+    }
     Size getContentSize() const { return size_; }
-    void setScale(float s) { setScaleX(s); setScaleY(s); }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
-    virtual void setScaleX(float s) { scaleX_ = s; transformDirty_ = true; }
-    virtual void setScaleY(float s) { scaleY_ = s; transformDirty_ = true; }
+    void setScale(float s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
+    virtual void setScaleX(float s) {
+        scaleX_ = s;
+        transformDirty_ = true;
+    }
+    virtual void setScaleY(float s) {
+        scaleY_ = s;
+        transformDirty_ = true;
+    }
     // The x scale (the uniform one when both are equal).
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Degrees, clockwise.
-    virtual void setRotation(float degrees) { rotation_ = degrees; transformDirty_ = true; }
+    virtual void setRotation(float degrees) {
+        rotation_ = degrees;
+        transformDirty_ = true;
+    }
     float getRotation() const { return rotation_; }
     // Axis-aligned box of the content in the parent's space.
     Rect getBoundingBox() const;

@@ -6,8 +6,8 @@
 #include "engine/core/WallClock.h"
 #include "src/data/BubbleSaveManage.h"
 #include "src/data/CsvParser.h"
-#include "src/data/LevelReader.h"
 #include "src/data/GameStore.h"
+#include "src/data/LevelReader.h"
 #include "src/data/TimeText.h"
 
 namespace {
@@ -144,7 +144,9 @@ int64_t BubbleDataCenter::getLockTime() const { return getTime(LONG_LONG_LOCKLEV
 void BubbleDataCenter::starLockTime(int64_t t) { setTime(LONG_LONG_LOCKLEVEL_TIME, t); }
 int BubbleDataCenter::GetRewardItem() const { return getInt(INT_INT_ITEM, -1); }
 void BubbleDataCenter::SetRewardItem(int n) { setInt(INT_INT_ITEM, n); }
-void BubbleDataCenter::setRewardItemTime(float seconds) { save().setFloatSave(FLOAT_FLOAT_ITEM_TIME, seconds); }
+void BubbleDataCenter::setRewardItemTime(float seconds) {
+    save().setFloatSave(FLOAT_FLOAT_ITEM_TIME, seconds);
+}
 float BubbleDataCenter::GetOnlineTime() const { return save().getFloatSave(FLOAT_FLOAT_ONLINE_TIME, 0.f); }
 void BubbleDataCenter::setOnlineTime(float seconds) { save().setFloatSave(FLOAT_FLOAT_ONLINE_TIME, seconds); }
 int BubbleDataCenter::getDailyDay() const { return getInt(INT_INT_DAILYREWARD_INDEX, 1); }
@@ -158,12 +160,16 @@ void BubbleDataCenter::setIsShowWard(bool on) { setBool(BOOL_BOOL_SHOW_WARD, on)
 bool BubbleDataCenter::getIsShowWeixin() const { return getBool(BOOL_BOOL_SHOW_WEIXIN, false); }
 void BubbleDataCenter::setIsShowWeixin(bool on) { setBool(BOOL_BOOL_SHOW_WEIXIN, on); }
 
-int BubbleDataCenter::getLevelScore(int level) const { return GameStore::get().getInt(levelKey("SCORE", level), 0); }
+int BubbleDataCenter::getLevelScore(int level) const {
+    return GameStore::get().getInt(levelKey("SCORE", level), 0);
+}
 void BubbleDataCenter::setLevelScore(int level, int score) {
     GameStore::get().setInt(levelKey("SCORE", level), score);
     GameStore::get().flush();
 }
-int BubbleDataCenter::getLevelStar(int level) const { return GameStore::get().getInt(levelKey("STAR", level), 0); }
+int BubbleDataCenter::getLevelStar(int level) const {
+    return GameStore::get().getInt(levelKey("STAR", level), 0);
+}
 void BubbleDataCenter::setLevelStar(int level, int stars) {
     GameStore::get().setInt(levelKey("STAR", level), stars);
     GameStore::get().flush();
@@ -175,19 +181,27 @@ void BubbleDataCenter::setGetLevelReward(bool flag, int level) {
 
 int BubbleDataCenter::getItemNumByTag(int tag) const {
     switch (tag) {
-        case 0: return getRainBowBallNum();
-        case 1: return getFireBallNum();
-        case 2: return getMagicBallNum();
-        default: return 0;
+        case 0:
+            return getRainBowBallNum();
+        case 1:
+            return getFireBallNum();
+        case 2:
+            return getMagicBallNum();
+        default:
+            return 0;
     }
 }
 
 bool BubbleDataCenter::getItemIsLockByTag(int tag) const {
     switch (tag) {
-        case 0: return isWinLockRain();
-        case 1: return isWinLockFire();
-        case 2: return isWinLockMagic();
-        default: return false;
+        case 0:
+            return isWinLockRain();
+        case 1:
+            return isWinLockFire();
+        case 2:
+            return isWinLockMagic();
+        default:
+            return false;
     }
 }
 
@@ -281,4 +295,6 @@ void BubbleDataCenter::ReadButtonList() {
     buttonList_ = CsvParser::getInstance()->parserCsvFile("CSV/LevelMapData.csv");
 }
 
-void BubbleDataCenter::ReadArmatureList() { armatureList_ = CsvParser::getInstance()->parserCsvFile("env.csv"); }
+void BubbleDataCenter::ReadArmatureList() {
+    armatureList_ = CsvParser::getInstance()->parserCsvFile("env.csv");
+}

@@ -5,8 +5,10 @@
 
 namespace {
 
-#define SAVE_KEY(name, type) {#name, SaveType::type}
-#define RESERVED(n) {"RESERVED_" #n, SaveType::None}
+#define SAVE_KEY(name, type) \
+    { #name, SaveType::type }
+#define RESERVED(n) \
+    { "RESERVED_" #n, SaveType::None }
 
 const std::array<SaveKeyInfo, BUBBLE_SAVE_ID_COUNT> em_save_mapping = {{
     SAVE_KEY(BOOL_IS_MUSIC_OPEN, Bool),

@@ -19,8 +19,9 @@ RefPtr<Sequence> squash() {
 
 void BubbleDataCenter::customAnimationPlay4(Node*, Node* node) {
     if (!node) return;
-    auto wobble = Sequence::create(DelayTime::create(1.f), scaleTo(0.12f, 1.08f, 0.92f), scaleTo(0.12f, 1.f, 1.f),
-                                   scaleTo(0.12f, 1.05f, 0.95f), scaleTo(0.12f, 1.f, 1.f), DelayTime::create(2.f));
+    auto wobble =
+        Sequence::create(DelayTime::create(1.f), scaleTo(0.12f, 1.08f, 0.92f), scaleTo(0.12f, 1.f, 1.f),
+                         scaleTo(0.12f, 1.05f, 0.95f), scaleTo(0.12f, 1.f, 1.f), DelayTime::create(2.f));
     node->runAction(RepeatForever::create(wobble));
 }
 
@@ -31,7 +32,8 @@ void BubbleDataCenter::customAnimationPlay6(Node*, Node* node, float scaleX, flo
     const float unit = 0.022f;
     float squeezed = scaleX - 0.06f;
     node->runAction(Sequence::create(scaleTo(2 * unit, squeezed, squeezed), scaleTo(4 * unit, scaleX, scaleY),
-                                     scaleTo(4 * unit, squeezed, squeezed), scaleTo(4 * unit, scaleX, scaleY)));
+                                     scaleTo(4 * unit, squeezed, squeezed),
+                                     scaleTo(4 * unit, scaleX, scaleY)));
 }
 
 void BubbleDataCenter::customAnimationLayer(Node* node) {
@@ -43,7 +45,7 @@ void BubbleDataCenter::customAnimationLayer(Node* node) {
 
 void BubbleDataCenter::customAnimationIcon(Node*, Node* node) {
     if (!node) return;
-    auto cycle = Sequence::create(squash(), DelayTime::create(1.6f), squash(), DelayTime::create(2.f), squash(),
-                                  DelayTime::create(3.f), DelayTime::create(3.5f));
+    auto cycle = Sequence::create(squash(), DelayTime::create(1.6f), squash(), DelayTime::create(2.f),
+                                  squash(), DelayTime::create(3.f), DelayTime::create(3.5f));
     node->runAction(RepeatForever::create(cycle));
 }

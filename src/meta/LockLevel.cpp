@@ -55,20 +55,31 @@ LockLevel::ExplainMaker& explainMaker() {
 int potionCount(int index) {
     const BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
     switch (index) {
-        case 0: return dc.getMagic1();
-        case 1: return dc.getMagic2();
-        case 2: return dc.getMagic3();
-        default: return 0;
+        case 0:
+            return dc.getMagic1();
+        case 1:
+            return dc.getMagic2();
+        case 2:
+            return dc.getMagic3();
+        default:
+            return 0;
     }
 }
 
 void setPotionCount(int index, int n) {
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
     switch (index) {
-        case 0: dc.setMagic1(n); break;
-        case 1: dc.setMagic2(n); break;
-        case 2: dc.setMagic3(n); break;
-        default: break;
+        case 0:
+            dc.setMagic1(n);
+            break;
+        case 1:
+            dc.setMagic2(n);
+            break;
+        case 2:
+            dc.setMagic3(n);
+            break;
+        default:
+            break;
     }
 }
 

@@ -128,12 +128,18 @@ TEST(SaveMapping, KeysAndTypes) {
         const char* key;
         std::optional<SaveType> type;
     } cases[] = {
-        {"INT_INT_GOLD_NUM", SaveType::Int},       {"LONG_LONG_EXIT_TIME", SaveType::String},
-        {"FLOAT_FLOAT_ITEM_TIME", SaveType::Float}, {"BOOL_IS_SOUND_OPEN", SaveType::Bool},
-        {"SCORE7", SaveType::Int},                 {"STAR200", SaveType::Int},
-        {"GetLevelReward20", SaveType::Bool},      {"user_data_game_count", SaveType::Int},
-        {"SCORE07", std::nullopt},                 {"SCORE", std::nullopt},
-        {"RESERVED_2", std::nullopt},              {"NOPE", std::nullopt},
+        {"INT_INT_GOLD_NUM", SaveType::Int},
+        {"LONG_LONG_EXIT_TIME", SaveType::String},
+        {"FLOAT_FLOAT_ITEM_TIME", SaveType::Float},
+        {"BOOL_IS_SOUND_OPEN", SaveType::Bool},
+        {"SCORE7", SaveType::Int},
+        {"STAR200", SaveType::Int},
+        {"GetLevelReward20", SaveType::Bool},
+        {"user_data_game_count", SaveType::Int},
+        {"SCORE07", std::nullopt},
+        {"SCORE", std::nullopt},
+        {"RESERVED_2", std::nullopt},
+        {"NOPE", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(BubbleSaveMapping::typeOfKey(c.key), c.type) << c.key;
 }

@@ -15,7 +15,7 @@
 namespace eng {
 class Node;
 class ParticleSystem;
-}
+}  // namespace eng
 
 class CCCalculate {
 public:

@@ -149,7 +149,9 @@ class ProgressProbe : public eng::ActionInterval {
 public:
     explicit ProgressProbe(float d, std::vector<float>& seen) : eng::ActionInterval(d), seen_(seen) {}
     void update(float t) override { seen_.push_back(t); }
-    eng::RefPtr<eng::Action> clone() const override { return eng::RefPtr<eng::Action>(new ProgressProbe(getDuration(), seen_)); }
+    eng::RefPtr<eng::Action> clone() const override {
+        return eng::RefPtr<eng::Action>(new ProgressProbe(getDuration(), seen_));
+    }
 
 private:
     std::vector<float>& seen_;
@@ -159,8 +161,9 @@ private:
 TEST_F(ActionTest, ChildrenEnteredAtAFrameBoundaryNeverSeeNegativeProgress) {
     for (float delay : {0.1f, 0.3f, 0.7f, 1.1f}) {
         std::vector<float> seen;
-        node->runAction(eng::Sequence::create(eng::RefPtr<eng::FiniteTimeAction>(eng::DelayTime::create(delay)),
-                                              eng::RefPtr<eng::FiniteTimeAction>(new ProgressProbe(0.5f, seen))));
+        node->runAction(
+            eng::Sequence::create(eng::RefPtr<eng::FiniteTimeAction>(eng::DelayTime::create(delay)),
+                                  eng::RefPtr<eng::FiniteTimeAction>(new ProgressProbe(0.5f, seen))));
         frames(80);
         ASSERT_FALSE(seen.empty()) << delay;
         for (float t : seen) EXPECT_GE(t, 0.f) << "after a delay of " << delay;
