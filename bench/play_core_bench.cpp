@@ -1,0 +1,253 @@
+// The play screen's per-shot passes on a full classic board of 11 columns
+// by 30 rows: the collision surface rebuild, the drop pass and one aim line
+// (targets 50 us each), the matching group search of a 32-bubble group
+// (target 10 us), and a whole frame while most of the board falls after its
+// top row is popped (target 0.5 ms). The board stripes its rows so each row
+// is a group of its own colour; rows 14 to 16 share one colour.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/notify/NotificationCenter.h"
+#include "engine/res/AnimationCache.h"
+#include "engine/res/FileUtils.h"
+#include "engine/res/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/LayoutReader.h"
+#include "platform/PlatformBridge.h"
+#include "src/app/AudioManager.h"
+#include "src/app/GameStart.h"
+#include "src/app/GameUtil.h"
+#include "src/data/BubbleDataCenter.h"
+#include "src/data/GameStore.h"
+#include "src/play/board/GameScene.h"
+#include "src/play/board/lineNode.h"
+
+namespace {
+
+constexpr float kDt = 1.f / 40.f;
+constexpr int kLevel = 2;  // keeps the colours of its file and has no tutorial
+constexpr int kColumns = 11;
+constexpr int kRows = 30;
+constexpr int kGroupRow = 15;        // middle of the three rows of one colour
+constexpr int kDropFrames = 40;      // one second of the fall
+constexpr int kOpeningLimit = 2000;  // frames the opening may take
+
+const std::filesystem::path kSourceDir = std::filesystem::path(__FILE__).parent_path().parent_path();
+
+int kindAt(int row) {
+    if (row == 0) return 0;
+    if (row >= kGroupRow - 1 && row <= kGroupRow + 1) return 3;
+    return 1 + row % 2;
+}
+
+// A classic level of full rows; odd rows hold one column less. The goal
+// asks for more roof stars than the top row holds, so popping it does not
+// end the level.
+void writeLevel(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir / "LevelData");
+    std::ofstream out(dir / "LevelData" / "Level_002.csv");
+    out << "Full board\n0,25,4,20,5700,9700,13800,0,0\nkind,column,row,overlay\n";
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns - row % 2; ++col)
+            out << kindAt(row) << ',' << col << ',' << row << ",0\n";
+}
+
+// A play screen set up as the scene tests do, with the opening over.
+class PlayScreen {
+public:
+    PlayScreen()
+        : dir_(std::filesystem::temp_directory_path() / ("og-play-core-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        writeLevel(dir_ / "res");
+        GameStore::open((dir_ / "store").string());
+        eng::AudioEngine::install(std::make_unique<eng::NullAudioEngine>());
+        eng::FileUtils::getInstance().setSearchPaths({(dir_ / "res").string(),
+                                                      (kSourceDir / "tests/play/scene/data").string(),
+                                                      (kSourceDir / "res").string(), OG_BUILD_RES_DIR});
+        GameStart::appStart();
+        GameUtil::setFixedSeed(7);
+        AudioManager::GetInstance()->init();
+        BubbleDataCenter::getInstance()->Readm_propslist(kLevel);
+        eng::RefPtr<eng::Scene> scene = GameScene::scene(kLevel, 0, false, false, false);
+        eng::Director::getInstance().runWithScene(scene.get());
+        play_ = GameScene::running();
+        for (int n = 0; play_ && !play_->isInputEnabled() && n < kOpeningLimit; ++n) frame();
+    }
+    ~PlayScreen() {
+        eng::Director::destroyInstance();
+        platform::PlatformBridge::destroyInstance();
+        GameStart::appEnd();
+        GameStore::close();
+        AudioManager::destroyInstance();
+        eng::AudioEngine::install(nullptr);
+        eng::NotificationCenter::destroyInstance();
+        eng::ArmatureDataManager::destroyInstance();
+        eng::AnimationCache::destroyInstance();
+        eng::SpriteFrameCache::destroyInstance();
+        eng::ui::LayoutReader::purgeCache();
+        eng::FileUtils::getInstance().setSearchPaths({});
+        GameUtil::setFixedSeed(std::nullopt);
+        std::filesystem::remove_all(dir_);
+    }
+    PlayScreen(const PlayScreen&) = delete;
+    PlayScreen& operator=(const PlayScreen&) = delete;
+
+    // Null unless the screen runs and its opening is over.
+    GameScene* play() const { return play_ && play_->isInputEnabled() ? play_ : nullptr; }
+    static void frame() { eng::Director::getInstance().stepFrame(kDt); }
+
+    Bubble* at(int col, int row) const {
+        auto it = play_->board().map.find({col, row});
+        return it == play_->board().map.end() ? nullptr : it->second.get();
+    }
+
+private:
+    std::filesystem::path dir_;
+    GameScene* play_ = nullptr;
+};
+
+// One screen serves every pass that leaves the board as it found it.
+std::unique_ptr<PlayScreen> gShared;
+
+GameScene* sharedPlay(benchmark::State& state) {
+    if (!gShared) gShared = std::make_unique<PlayScreen>();
+    GameScene* play = gShared->play();
+    if (!play) state.SkipWithError("the play screen did not open");
+    return play;
+}
+
+void BM_SurfaceRebuild(benchmark::State& state) {
+    GameScene* play = sharedPlay(state);
+    if (!play) return;
+    for (auto _ : state) {
+        play->Check_Side_Vt();
+        benchmark::DoNotOptimize(play->board().surface.data());
+    }
+    state.counters["surface"] = double(play->board().surface.size());
+}
+BENCHMARK(BM_SurfaceRebuild);
+
+void BM_DropPass(benchmark::State& state) {
+    GameScene* play = sharedPlay(state);
+    if (!play) return;
+    for (auto _ : state) {
+        play->check_Drops();
+        benchmark::DoNotOptimize(play->board().reached.data());
+    }
+    state.counters["reached"] = double(play->board().reached.size());
+}
+BENCHMARK(BM_DropPass);
+
+// The walk alone, aimed low enough to bounce off a side wall on its way up.
+void BM_AimWalk(benchmark::State& state) {
+    GameScene* play = sharedPlay(state);
+    if (!play) return;
+    play->Check_Side_Vt();
+    AimPath path = play->aimPath();
+    path.dir = eng::Vec2{1.f, 0.5f}.normalized();
+    int bounces = 0;
+    for (auto _ : state) {
+        AimWalk walk = lineNode::walk(path);
+        bounces = walk.bounces;
+        benchmark::DoNotOptimize(walk.target);
+    }
+    state.counters["bounces"] = bounces;
+    state.counters["candidates"] = double(path.candidates.size());
+}
+BENCHMARK(BM_AimWalk);
+
+// What a touch move pays: the path gathered from the screen, walked and drawn.
+void BM_AimLine(benchmark::State& state) {
+    GameScene* play = sharedPlay(state);
+    if (!play) return;
+    play->Check_Side_Vt();
+    const eng::Vec2 touch = play->launcherPoint() + eng::Vec2{200.f, 400.f};
+    for (auto _ : state) {
+        play->auxiliaryLine(touch);
+        benchmark::DoNotOptimize(play->aimState().dots.get());
+    }
+}
+BENCHMARK(BM_AimLine);
+
+// The group search from a shot standing in rows 14 to 16, with the start of
+// its pop. Between searches, off the clock, the group is put back, the pop
+// labels freed and one frame run, so every search finds the same board.
+void BM_FloodFill(benchmark::State& state) {
+    GameScene* play = sharedPlay(state);
+    if (!play) return;
+    Bubble* shot = gShared->at(kColumns / 2, kGroupRow);
+    size_t members = 0;
+    for (auto _ : state) {
+        play->matchFrom(shot);
+        state.PauseTiming();
+        members = play->matchState().group.size();
+        for (const eng::RefPtr<Bubble>& b : play->matchState().group) {
+            b->stopAllActions();
+            b->lives = 1;
+            b->canPop = false;
+            b->comboDeath = false;
+        }
+        for (const auto& label : play->warmUp().clearScore) {
+            label->stopAllActions();
+            label->removeFromParent();
+        }
+        // The landing flash and the badge run their course before the next search.
+        PlayScreen::frame();
+        state.ResumeTiming();
+    }
+    state.counters["members"] = double(members);
+}
+BENCHMARK(BM_FloodFill)->Iterations(4000);
+
+// Whole frames right after the top row pops and the rest of the board is
+// cut loose; a fresh screen for each iteration, timed over its first second.
+void BM_BigDropFrame(benchmark::State& state) {
+    gShared.reset();
+    size_t falling = 0;
+    double worst = 0.;
+    for (auto _ : state) {
+        PlayScreen screen;
+        GameScene* play = screen.play();
+        if (!play) {
+            state.SkipWithError("the play screen did not open");
+            return;
+        }
+        play->matchFrom(screen.at(0, 0));
+        play->Check_m_erasr_vt();
+        play->check_Drops();
+        double total = 0.;
+        for (int n = 0; n < kDropFrames; ++n) {
+            const auto start = std::chrono::steady_clock::now();
+            PlayScreen::frame();
+            const double took =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            total += took;
+            worst = std::max(worst, took);
+            if (n == kDropFrames / 2) falling = play->parts().physics->fallingCount();
+        }
+        state.SetIterationTime(total / kDropFrames);
+    }
+    state.counters["falling_mid"] = double(falling);
+    state.counters["worst_us"] = worst * 1e6;
+}
+BENCHMARK(BM_BigDropFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    gShared.reset();
+    benchmark::Shutdown();
+    return 0;
+}
