@@ -150,22 +150,22 @@ void LockLevel::initPotions() {
 }
 
 void LockLevel::setUpPotion(int index) {
-    const PotionSlot& spec = kSlots[index];
+    const PotionSlot& slotDef = kSlots[index];
     Potion& p = potions_[index];
-    p.button = widget(spec.button);
-    p.picture = widget(spec.picture);
-    p.choice = widget(spec.choice);
-    p.frame = widget(spec.frame);
-    p.brew = widget((std::string(spec.colour) + "_brew").c_str());
+    p.button = widget(slotDef.button);
+    p.picture = widget(slotDef.picture);
+    p.choice = widget(slotDef.choice);
+    p.frame = widget(slotDef.frame);
+    p.brew = widget((std::string(slotDef.colour) + "_brew").c_str());
     if (p.brew) {
-        p.pointer = eng::ui::Helper::seekNodeByName(p.brew, std::string(spec.colour) + "_brew_pointer");
-        p.time = eng::ui::Helper::seekNodeByName(p.brew, std::string(spec.colour) + "_brew_time");
+        p.pointer = eng::ui::Helper::seekNodeByName(p.brew, std::string(slotDef.colour) + "_brew_pointer");
+        p.time = eng::ui::Helper::seekNodeByName(p.brew, std::string(slotDef.colour) + "_brew_time");
         setUpClock(p);
     }
     if (auto* button = dynamic_cast<eng::ui::Widget*>(p.button))
         button->addTouchEventListener(
             [this, index](eng::ui::Widget*, TouchEventType t) { touchPotion(index, t); });
-    if (auto* help = dynamic_cast<eng::ui::Widget*>(widget(spec.help)))
+    if (auto* help = dynamic_cast<eng::ui::Widget*>(widget(slotDef.help)))
         help->addTouchEventListener(
             [this, index](eng::ui::Widget*, TouchEventType t) { touchHelp(index, t); });
 }
@@ -205,7 +205,7 @@ void LockLevel::refreshPotions() {
 }
 
 void LockLevel::refreshPotion(int index) {
-    const PotionSlot& spec = kSlots[index];
+    const PotionSlot& slotDef = kSlots[index];
     Potion& p = potions_[index];
     const bool held = potionCount(index) > 0;
     const bool chosen = held && chosen_ == index;
@@ -213,7 +213,7 @@ void LockLevel::refreshPotion(int index) {
     if (auto* button = dynamic_cast<eng::ui::Button*>(p.button))
         button->loadTextureNormal(!held ? kEmptyBg : chosen ? kChosenBg : kAvailableBg);
     if (auto* picture = dynamic_cast<eng::ui::ImageView*>(p.picture))
-        picture->loadTexture(held && !brewing ? spec.inStockPicture : spec.emptyPicture);
+        picture->loadTexture(held && !brewing ? slotDef.inStockPicture : slotDef.emptyPicture);
     show(p.choice, chosen);
     show(p.frame, chosen);
     show(p.brew, brewing);

@@ -12,6 +12,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "src/app/AudioManager.h"
+#include "src/app/DialogBackdrop.h"
 #include "src/app/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/meta/HeartLayer.h"
@@ -90,11 +91,7 @@ bool StartLevel::init(int level, const char* name, const char* layoutFile) {
     level_ = level;
     const eng::Size visible = eng::Director::getInstance().getVisibleSize();
     setName(name);
-    eng::RefPtr<eng::ColorLayer> backdrop = eng::ColorLayer::create(eng::Color4B{0, 0, 0, kBackdropOpacity});
-    backdrop->setAnchorPoint({0.5f, 0.5f});
-    backdrop->setPosition(visible.width / 2, visible.height / 2);
-    backdrop->setScale(4.f);
-    addChild(backdrop);
+    addDialogBackdrop(*this, kBackdropOpacity);
     scheduleUpdate();
 
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
@@ -168,29 +165,29 @@ const char* StartLevel::countLabelName(int slot) const {
 }
 
 void StartLevel::setUpBooster(int slot) {
-    const BoosterSlot& spec = kSlots[slot];
+    const BoosterSlot& slotDef = kSlots[slot];
     const BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
     Booster& b = boosters_[slot];
-    b.unlocked = (dc.*spec.unlocked)();
-    const int stock = (dc.*spec.stock)();
+    b.unlocked = (dc.*slotDef.unlocked)();
+    const int stock = (dc.*slotDef.stock)();
     b.inStock = stock > 0;
-    b.mark = widget(spec.mark);
-    b.countLayer = widget(spec.countLayer);
-    b.emptyLayer = widget(spec.emptyLayer);
+    b.mark = widget(slotDef.mark);
+    b.countLayer = widget(slotDef.countLayer);
+    b.emptyLayer = widget(slotDef.emptyLayer);
     show(b.mark, false);
     if (!b.unlocked) {
         // A locked slot shows only its lock.
         show(b.countLayer, false);
         show(b.emptyLayer, false);
-        show(widget(spec.choiceLayer), false);
+        show(widget(slotDef.choiceLayer), false);
         return;
     }
-    show(widget(spec.lock), false);
+    show(widget(slotDef.lock), false);
     show(b.countLayer, b.inStock);
     show(b.emptyLayer, !b.inStock);
     if (b.inStock && b.countLayer)
         setNumber(eng::ui::Helper::seekNodeByName(b.countLayer, countLabelName(slot)), stock);
-    for (const char* name : {spec.button, spec.choiceLayer, spec.mark, spec.countLayer})
+    for (const char* name : {slotDef.button, slotDef.choiceLayer, slotDef.mark, slotDef.countLayer})
         listenBooster(widget(name), slot);
 }
 
@@ -267,9 +264,10 @@ void StartLevel::start() {
     for (int slot = 0; slot < kBoosters; ++slot) {
         const Booster& b = boosters_[slot];
         chosen[slot] = b.selected;
-        const BoosterSlot& spec = kSlots[slot];
+        const BoosterSlot& slotDef = kSlots[slot];
         // A bought booster was paid for; one from stock is used up now.
-        if (b.selected && !b.paid && (dc.*spec.stock)() > 0) (dc.*spec.setStock)((dc.*spec.stock)() - 1);
+        if (b.selected && !b.paid && (dc.*slotDef.stock)() > 0)
+            (dc.*slotDef.setStock)((dc.*slotDef.stock)() - 1);
     }
     const int potion = takeChosenPotion();
     launched_ = true;

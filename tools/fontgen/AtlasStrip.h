@@ -12,7 +12,7 @@
 
 namespace fontgen {
 
-// The face shrinks from the spec's size until every character fits its cell.
-std::unique_ptr<toolkit::CairoCanvas> drawStrip(const StripSpec& spec);
+// The face shrinks from the recipe's size until every character fits its cell.
+std::unique_ptr<toolkit::CairoCanvas> drawStrip(const StripRecipe& recipe);
 
 }  // namespace fontgen

@@ -20,8 +20,8 @@ GlyphStyle look(double size, Rgb top, Rgb middle, Rgb bottom, Rgb outline) {
 
 }  // namespace
 
-const std::vector<FontSpec>& fonts() {
-    static const std::vector<FontSpec> all = {
+const std::vector<FontRecipe>& fonts() {
+    static const std::vector<FontRecipe> all = {
         // Pop and pot scores: white, and gold for long combos. Text too, for banners.
         {"win_label.fnt", printableAscii(),
          look(48, hex(0xffffff), hex(0xf2f6ff), hex(0xb9c8e8), hex(0x1b2550))},
@@ -47,9 +47,9 @@ const std::vector<FontSpec>& fonts() {
     return all;
 }
 
-const std::vector<StripSpec>& strips() {
+const std::vector<StripRecipe>& strips() {
     // "0123456789:" from start character '0': ':' follows '9' in ASCII, so "%d:%d" works.
-    static const std::vector<StripSpec> all = {
+    static const std::vector<StripRecipe> all = {
         {"fonts/atlas_digits_gold.png", "0123456789:", 32, 44,
          look(40, hex(0xfffbd0), hex(0xffd43a), hex(0xe08600), hex(0x4a2200))},
         {"fonts/atlas_digits_white.png", "0123456789:", 32, 44,

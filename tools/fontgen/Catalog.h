@@ -10,7 +10,7 @@
 
 namespace fontgen {
 
-struct FontSpec {
+struct FontRecipe {
     // Resource name of the .fnt file; its page picture goes beside it.
     std::string path;
     // Printable ASCII characters, each once.
@@ -18,7 +18,7 @@ struct FontSpec {
     GlyphStyle style;
 };
 
-struct StripSpec {
+struct StripRecipe {
     std::string path;
     // One cell per character, left to right; the first is the start character.
     std::string chars;
@@ -28,8 +28,8 @@ struct StripSpec {
     GlyphStyle style;
 };
 
-const std::vector<FontSpec>& fonts();
-const std::vector<StripSpec>& strips();
+const std::vector<FontRecipe>& fonts();
+const std::vector<StripRecipe>& strips();
 
 // Page picture name for a .fnt file: "dir/name.fnt" -> "dir/name_0.png".
 std::string pagePath(const std::string& fntPath);

@@ -31,10 +31,10 @@ int choosePageWidth(const std::vector<BoxSize>& sizes) {
     return width;
 }
 
-std::string describe(const FontSpec& spec, const BuiltFont& font) {
-    const std::string page = std::filesystem::path(pagePath(spec.path)).filename().string();
+std::string describe(const FontRecipe& recipe, const BuiltFont& font) {
+    const std::string page = std::filesystem::path(pagePath(recipe.path)).filename().string();
     std::string out;
-    out += "info face=\"DejaVu Sans Bold\" size=" + std::to_string(int(spec.style.size)) +
+    out += "info face=\"DejaVu Sans Bold\" size=" + std::to_string(int(recipe.style.size)) +
            " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=" +
            std::to_string(kSpacing) + "," + std::to_string(kSpacing) + "\n";
     out += "common lineHeight=" + std::to_string(font.lineHeight) + " base=" + std::to_string(font.base) +
@@ -54,11 +54,11 @@ std::string describe(const FontSpec& spec, const BuiltFont& font) {
 
 }  // namespace
 
-BuiltFont buildFont(const FontSpec& spec) {
-    const GlyphPainter painter(spec.style);
+BuiltFont buildFont(const FontRecipe& recipe) {
+    const GlyphPainter painter(recipe.style);
     BuiltFont font;
     int top = 0, bottom = 0;
-    for (char c : spec.charset) {
+    for (char c : recipe.charset) {
         PlacedGlyph g{c, 0, 0, painter.measure(c)};
         if (!g.box.empty()) {
             top = std::min(top, g.box.top);
@@ -85,7 +85,7 @@ BuiltFont buildFont(const FontSpec& spec) {
         painter.paint(cr, g.code, g.x - g.box.left, g.y - g.box.top);
         cairo_restore(cr);
     }
-    font.description = describe(spec, font);
+    font.description = describe(recipe, font);
     return font;
 }
 

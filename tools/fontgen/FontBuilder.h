@@ -1,4 +1,4 @@
-// Turns a FontSpec into a bitmap font: one page picture holding every glyph
+// Turns a FontRecipe into a bitmap font: one page picture holding every glyph
 // and its BMFont text description (format: docs/formats.md, "Bitmap fonts").
 // The line box is fitted to the glyphs' ink, so a number label is no taller
 // than its digits and centres where it is placed.
@@ -32,6 +32,6 @@ struct BuiltFont {
     std::vector<PlacedGlyph> glyphs;
 };
 
-BuiltFont buildFont(const FontSpec& spec);
+BuiltFont buildFont(const FontRecipe& recipe);
 
 }  // namespace fontgen

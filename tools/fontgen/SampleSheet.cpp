@@ -34,13 +34,14 @@ double setString(cairo_t* cr, const BuiltFont& font, const std::string& s, doubl
     return x;
 }
 
-void setAtlasString(cairo_t* cr, const StripSpec& spec, const toolkit::CairoCanvas& strip,
+void setAtlasString(cairo_t* cr, const StripRecipe& recipe, const toolkit::CairoCanvas& strip,
                     const std::string& s, double x, double top) {
     for (char c : s) {
-        const int cell = c - spec.chars[0];
-        if (cell >= 0 && cell < int(spec.chars.size()))
-            blit(cr, strip.surface(), cell * spec.cellWidth, 0, spec.cellWidth, spec.cellHeight, x, top);
-        x += spec.cellWidth;
+        const int cell = c - recipe.chars[0];
+        if (cell >= 0 && cell < int(recipe.chars.size()))
+            blit(cr, strip.surface(), cell * recipe.cellWidth, 0, recipe.cellWidth, recipe.cellHeight, x,
+                 top);
+        x += recipe.cellWidth;
     }
 }
 
@@ -52,15 +53,15 @@ void caption(cairo_t* cr, const std::string& text, double y) {
     cairo_show_text(cr, text.c_str());
 }
 
-std::vector<std::string> samplesFor(const FontSpec& spec) {
-    if (spec.charset.find('a') != std::string::npos) return {"+50 1250", "Score: 98,760!"};
+std::vector<std::string> samplesFor(const FontRecipe& recipe) {
+    if (recipe.charset.find('a') != std::string::npos) return {"+50 1250", "Score: 98,760!"};
     return {"0123456789", "+50 x3 12:05 7/9 100%"};
 }
 
 int sheetHeight(const SampleInputs& in) {
     int h = kMargin;
     for (const BuiltFont& f : *in.fonts) h += kCaption + 2 * f.lineHeight + kMargin;
-    for (const StripSpec& s : *in.stripSpecs) h += kCaption + s.cellHeight + kMargin;
+    for (const StripRecipe& s : *in.stripSpecs) h += kCaption + s.cellHeight + kMargin;
     return h;
 }
 
@@ -79,23 +80,23 @@ bool writeSampleSheet(const SampleInputs& in, const std::string& path) {
 
     double y = kMargin;
     for (size_t i = 0; i < in.fonts->size(); ++i) {
-        const FontSpec& spec = (*in.fontSpecs)[i];
+        const FontRecipe& recipe = (*in.fontSpecs)[i];
         const BuiltFont& font = (*in.fonts)[i];
-        caption(cr, spec.path, y);
+        caption(cr, recipe.path, y);
         y += kCaption;
-        for (const std::string& s : samplesFor(spec)) {
+        for (const std::string& s : samplesFor(recipe)) {
             setString(cr, font, s, kMargin, y);
             y += font.lineHeight;
         }
         y += kMargin;
     }
     for (size_t i = 0; i < in.strips->size(); ++i) {
-        const StripSpec& spec = (*in.stripSpecs)[i];
-        caption(cr, spec.path, y);
+        const StripRecipe& recipe = (*in.stripSpecs)[i];
+        caption(cr, recipe.path, y);
         y += kCaption;
-        setAtlasString(cr, spec, *(*in.strips)[i], "0123456789:", kMargin, y);
-        setAtlasString(cr, spec, *(*in.strips)[i], "12:05", kMargin + 12 * spec.cellWidth, y);
-        y += spec.cellHeight + kMargin;
+        setAtlasString(cr, recipe, *(*in.strips)[i], "0123456789:", kMargin, y);
+        setAtlasString(cr, recipe, *(*in.strips)[i], "12:05", kMargin + 12 * recipe.cellWidth, y);
+        y += recipe.cellHeight + kMargin;
     }
     return sheet.writePng(path);
 }

@@ -15,9 +15,9 @@
 namespace fontgen {
 
 struct SampleInputs {
-    const std::vector<FontSpec>* fontSpecs;
+    const std::vector<FontRecipe>* fontSpecs;
     const std::vector<BuiltFont>* fonts;
-    const std::vector<StripSpec>* stripSpecs;
+    const std::vector<StripRecipe>* stripSpecs;
     const std::vector<std::unique_ptr<toolkit::CairoCanvas>>* strips;
 };
 

@@ -48,9 +48,9 @@ bool generate(const toolkit::GeneratorOptions& options) {
     if (options.out.empty() && sample.empty()) return true;
 
     std::vector<fontgen::BuiltFont> fonts;
-    for (const auto& spec : fontgen::fonts()) fonts.push_back(fontgen::buildFont(spec));
+    for (const auto& recipe : fontgen::fonts()) fonts.push_back(fontgen::buildFont(recipe));
     Strips strips;
-    for (const auto& spec : fontgen::strips()) strips.push_back(fontgen::drawStrip(spec));
+    for (const auto& recipe : fontgen::strips()) strips.push_back(fontgen::drawStrip(recipe));
 
     bool ok = true;
     if (!options.out.empty()) ok = writeAll(fonts, strips, options.out) && ok;

@@ -93,7 +93,7 @@ class DesignError(Exception):
 
 # ---------------------------------------------------------------- design
 
-class Spec:
+class LevelPlan:
     def __init__(self, n, mode, shape, size, colours, diff, rest):
         self.n, self.mode, self.shape, self.size = n, mode, shape, size
         self.colours, self.diff = colours, diff
@@ -120,16 +120,16 @@ class Spec:
 
 
 def parse_design():
-    specs = []
+    plans = []
     for line in design.LEVELS.splitlines():
         line = line.split("#")[0].strip()
         if not line:
             continue
         f = line.split()
-        specs.append(Spec(int(f[0]), f[1], f[2], int(f[3]), int(f[4]), float(f[5]), f[6:]))
-    if [s.n for s in specs] != list(range(1, LEVEL_COUNT + 1)):
+        plans.append(LevelPlan(int(f[0]), f[1], f[2], int(f[3]), int(f[4]), float(f[5]), f[6:]))
+    if [s.n for s in plans] != list(range(1, LEVEL_COUNT + 1)):
         raise DesignError("the design must list levels 1..%d in order" % LEVEL_COUNT)
-    return specs
+    return plans
 
 
 # ---------------------------------------------------------------- board
@@ -252,10 +252,10 @@ def special_options(kind, free, cells, big, placed, lowest, strict):
     return options
 
 
-def place_specials(spec, cells, free, big, rng, lowest):
+def place_specials(plan, cells, free, big, rng, lowest):
     placed = {}
-    for kind in sorted(spec.kinds, key=lambda k: -KINDS[k]):
-        for _ in range(spec.kinds[kind]):
+    for kind in sorted(plan.kinds, key=lambda k: -KINDS[k]):
+        for _ in range(plan.kinds[kind]):
             options = (special_options(kind, free, cells, big, placed, lowest, True) or
                        special_options(kind, free, cells, big, placed, lowest, False))
             if kind == "zombie":
@@ -263,7 +263,7 @@ def place_specials(spec, cells, free, big, rng, lowest):
                 clump = [c for c in options if any(placed.get(n) == "zombie" for n in grid.neighbours(c))]
                 options = clump or options
             if not options:
-                raise DesignError("level %d: no room for %s" % (spec.n, kind))
+                raise DesignError("level %d: no room for %s" % (plan.n, kind))
             cell = options[rng.below(len(options))]
             placed[cell] = kind
             free.discard(cell)
@@ -293,11 +293,11 @@ def assign_colours(cells, count, fixed, rng):
 # ---------------------------------------------------------------- levels
 
 class Level:
-    def __init__(self, spec):
-        self.spec = spec
-        self.n = spec.n
-        self.mode = spec.mode_number
-        self.colours = spec.colours
+    def __init__(self, plan):
+        self.plan = plan
+        self.n = plan.n
+        self.mode = plan.mode_number
+        self.colours = plan.colours
         self.col_offset = self.row_offset = 0
         self.balls = []  # (kind, col, row) in file cells
 
@@ -312,32 +312,32 @@ class Level:
         return col, row
 
 
-def board_level(spec, rng):
-    level = Level(spec)
+def board_level(plan, rng):
+    level = Level(plan)
     fixed = {}
-    if spec.shape.startswith("art:"):
-        cells, fixed = art_cells(spec.shape[4:])
-    elif spec.shape in shapes.BOARD_SHAPES:
-        cells = shapes.BOARD_SHAPES[spec.shape](spec.size, rng)
+    if plan.shape.startswith("art:"):
+        cells, fixed = art_cells(plan.shape[4:])
+    elif plan.shape in shapes.BOARD_SHAPES:
+        cells = shapes.BOARD_SHAPES[plan.shape](plan.size, rng)
     else:
-        raise DesignError("level %d: unknown board shape %s" % (spec.n, spec.shape))
-    if spec.mode == "C":
+        raise DesignError("level %d: unknown board shape %s" % (plan.n, plan.shape))
+    if plan.mode == "C":
         cells |= {(c, 0) for c in range(11)}
     cells = hang(cells, lambda c: c[1] == 0, grid.inside_board)
     lowest = max(r for _, r in cells)
 
     blocks = []
-    if spec.mode == "S":
-        blocks = place_blocks(spec.animals, cells, rng, 2, "animal")
-    elif spec.mode == "H":
-        blocks = place_blocks([7] * spec.bosses, cells, rng, 2, "boss")
-    block_kind = ANIMAL if spec.mode == "S" else BOSS
+    if plan.mode == "S":
+        blocks = place_blocks(plan.animals, cells, rng, 2, "animal")
+    elif plan.mode == "H":
+        blocks = place_blocks([7] * plan.bosses, cells, rng, 2, "boss")
+    block_kind = ANIMAL if plan.mode == "S" else BOSS
     in_block = {c for b in blocks for c in b}
-    guide = design.GUIDE_CELLS.get(spec.n)
+    guide = design.GUIDE_CELLS.get(plan.n)
     free = {c for c in cells if c not in in_block and c[1] >= 1 and c != guide and c not in fixed}
-    placed = place_specials(spec, cells, free, set(in_block), rng, lowest)
+    placed = place_specials(plan, cells, free, set(in_block), rng, lowest)
     colour_cells = {c for c in cells if c not in in_block and c not in placed}
-    colours = assign_colours(colour_cells, spec.colours, fixed, rng)
+    colours = assign_colours(colour_cells, plan.colours, fixed, rng)
 
     for c in cells:
         if c in in_block:
@@ -350,19 +350,19 @@ def board_level(spec, rng):
     return level
 
 
-def wheel_level(spec, rng):
-    level = Level(spec)
+def wheel_level(plan, rng):
+    level = Level(plan)
     level.col_offset, level.row_offset = grid.HUB_FILE_CELL
-    if spec.shape not in shapes.WHEEL_SHAPES:
-        raise DesignError("level %d: unknown wheel shape %s" % (spec.n, spec.shape))
+    if plan.shape not in shapes.WHEEL_SHAPES:
+        raise DesignError("level %d: unknown wheel shape %s" % (plan.n, plan.shape))
     limit = grid.wheel_safe_radius(level.col_offset, level.row_offset)
-    cells = {c for c in shapes.WHEEL_SHAPES[spec.shape](spec.size, rng) if grid.hub_distance(c) <= limit}
+    cells = {c for c in shapes.WHEEL_SHAPES[plan.shape](plan.size, rng) if grid.hub_distance(c) <= limit}
     near_hub = set(grid.neighbours((0, 0)))
     cells = hang(cells, lambda c: c in near_hub, lambda c: c != (0, 0) and grid.hub_distance(c) <= limit)
     big = {(0, 0)}
     free = set(cells) - near_hub if len(cells) > 12 else set(cells)
-    placed = place_specials(spec, cells | big, free, big, rng, max(r for _, r in cells))
-    colours = assign_colours({c for c in cells if c not in placed}, spec.colours, {}, rng)
+    placed = place_specials(plan, cells | big, free, big, rng, max(r for _, r in cells))
+    colours = assign_colours({c for c in cells if c not in placed}, plan.colours, {}, rng)
     level.balls.append((HUB, level.col_offset, level.row_offset))
     for c in cells:
         kind = KINDS[placed[c]] if c in placed else colours[c]
@@ -372,18 +372,18 @@ def wheel_level(spec, rng):
 
 def estimate(level):
     """Shots and star scores: a first estimate from what the board holds."""
-    spec = level.spec
+    plan = level.plan
     movable = [b for b in level.balls if b[0] not in (HUB, BOSS)]
     count = len(movable)
     work = count * {0: 0.6 + 0.4 * level.goal / 11, 1: 0.75, 2: 1.0, 3: 0.7}[level.mode]
     if level.mode == 3:
-        work += 2.5 * CLEAR_RATE[level.colours] * spec.bosses
-    work += sum(KIND_WORK[k] * n for k, n in spec.kinds.items())
+        work += 2.5 * CLEAR_RATE[level.colours] * plan.bosses
+    work += sum(KIND_WORK[k] * n for k, n in plan.kinds.items())
     needed = max(4.0, work / CLEAR_RATE[level.colours])
-    slack = 1.7 - 0.75 * spec.diff
+    slack = 1.7 - 0.75 * plan.diff
     # An add-three bubble brings its own three shots.
-    shots = int(math.ceil(needed * slack)) - 3 * spec.kinds.get("add", 0)
-    level.shots = spec.fixed.get("shots", min(MAX_SHOTS, max(MIN_SHOTS, shots)))
+    shots = int(math.ceil(needed * slack)) - 3 * plan.kinds.get("add", 0)
+    level.shots = plan.fixed.get("shots", min(MAX_SHOTS, max(MIN_SHOTS, shots)))
     spare = max(0.0, level.shots - needed)
     drop_share = 0.3 if level.mode == 2 else 0.55
     expected = count * ((1 - drop_share) * 25 + drop_share * 350) + spare * 350
@@ -393,16 +393,16 @@ def estimate(level):
         level.stars[i] = max(level.stars[i], level.stars[i - 1] + 500)
 
 
-def build_level(spec):
-    rng = Rng(spec.fixed.get("seed", 0x5EED0000 + spec.n * 7919))
-    level = wheel_level(spec, rng) if spec.mode == "W" else board_level(spec, rng)
+def build_level(plan):
+    rng = Rng(plan.fixed.get("seed", 0x5EED0000 + plan.n * 7919))
+    level = wheel_level(plan, rng) if plan.mode == "W" else board_level(plan, rng)
     level.balls.sort(key=lambda b: (b[2], b[1]))
-    if spec.mode == "C":
-        level.goal = spec.fixed.get("goal", min(11, 6 + int(round(6 * spec.diff))))
-    elif spec.mode == "S":
-        level.goal = len(spec.animals)
-    elif spec.mode == "H":
-        level.goal = spec.bosses
+    if plan.mode == "C":
+        level.goal = plan.fixed.get("goal", min(11, 6 + int(round(6 * plan.diff))))
+    elif plan.mode == "S":
+        level.goal = len(plan.animals)
+    elif plan.mode == "H":
+        level.goal = plan.bosses
     else:
         level.goal = 1
     estimate(level)
@@ -500,7 +500,7 @@ def first_guide_faults(cells, guide):
 # ---------------------------------------------------------------- outputs
 
 def level_text(level):
-    lines = ["Level %03d - %s %s" % (level.n, MODE_WORDS[level.mode], level.spec.shape.replace("art:", ""))]
+    lines = ["Level %03d - %s %s" % (level.n, MODE_WORDS[level.mode], level.plan.shape.replace("art:", ""))]
     lines.append(",".join(str(v) for v in (level.mode, level.file_shots, level.colours, level.goal, *level.stars,
                                            level.col_offset, level.row_offset)))
     lines.append("kind,column,row,overlay")
@@ -665,7 +665,7 @@ def main():
     parser.add_argument("--root", default=ROOT, help="the source tree (default: this checkout)")
     args = parser.parse_args()
     try:
-        levels = [build_level(spec) for spec in parse_design()]
+        levels = [build_level(plan) for plan in parse_design()]
     except DesignError as e:
         sys.exit("design: %s" % e)
     if args.show:
