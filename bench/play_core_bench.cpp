@@ -30,6 +30,7 @@
 #include "src/data/GameStore.h"
 #include "src/play/board/GameScene.h"
 #include "src/play/board/lineNode.h"
+#include "tests/support/GameShutdown.h"
 
 namespace {
 
@@ -83,19 +84,7 @@ public:
         for (int n = 0; play_ && !play_->isInputEnabled() && n < kOpeningLimit; ++n) frame();
     }
     ~PlayScreen() {
-        eng::Director::destroyInstance();
-        platform::PlatformBridge::destroyInstance();
-        GameStart::appEnd();
-        GameStore::close();
-        AudioManager::destroyInstance();
-        eng::AudioEngine::install(nullptr);
-        eng::NotificationCenter::destroyInstance();
-        eng::ArmatureDataManager::destroyInstance();
-        eng::AnimationCache::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::ui::LayoutReader::purgeCache();
-        eng::FileUtils::getInstance().setSearchPaths({});
-        GameUtil::setFixedSeed(std::nullopt);
+        ogtest::shutDownGame();
         std::filesystem::remove_all(dir_);
     }
     PlayScreen(const PlayScreen&) = delete;

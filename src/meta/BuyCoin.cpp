@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "src/app/AdPlayer.h"
 #include "src/app/AudioManager.h"
+#include "src/app/DialogBackdrop.h"
 #include "src/app/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/UserDataCenter.h"
@@ -41,12 +42,7 @@ bool BuyCoin::init(bool transparent) {
     setName("BuyCoin");
     setScale(visible.height / 1280.f);
 
-    eng::RefPtr<eng::ColorLayer> backdrop =
-        eng::ColorLayer::create(eng::Color4B{0, 0, 0, transparent ? uint8_t(0) : kBackdropOpacity});
-    backdrop->setAnchorPoint({0.5f, 0.5f});
-    backdrop->setPosition(visible.width / 2, visible.height / 2);
-    backdrop->setScale(4.f);
-    addChild(backdrop);
+    addDialogBackdrop(*this, transparent ? uint8_t(0) : kBackdropOpacity);
 
     eng::RefPtr<TheMaskLayer> mask = TheMaskLayer::create();
     addChild(mask);

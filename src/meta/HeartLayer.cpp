@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "src/app/AdPlayer.h"
 #include "src/app/AudioManager.h"
+#include "src/app/DialogBackdrop.h"
 #include "src/app/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/UserDataCenter.h"
@@ -66,11 +67,7 @@ bool HeartLayer::init(int flag) {
     setName("HeartLayer");
     setScale(visible.width / 720.f);
 
-    eng::RefPtr<eng::ColorLayer> backdrop = eng::ColorLayer::create(eng::Color4B{0, 0, 0, kBackdropOpacity});
-    backdrop->setAnchorPoint({0.5f, 0.5f});
-    backdrop->setPosition(visible.width / 2, visible.height / 2);
-    backdrop->setScale(4.f);
-    addChild(backdrop);
+    addDialogBackdrop(*this, kBackdropOpacity);
 
     eng::RefPtr<TheMaskLayer> mask = TheMaskLayer::create();
     addChild(mask);

@@ -28,6 +28,7 @@
 #include "src/app/GameStart.h"
 #include "src/data/GameStore.h"
 #include "support/EngineFixture.h"
+#include "support/GameShutdown.h"
 
 // The fixture resources of the game tests.
 inline std::string appDataDir() { return std::string(OG_SOURCE_DIR) + "/tests/app/data"; }
@@ -47,19 +48,7 @@ protected:
         GameStart::appStart();
     }
     void TearDown() override {
-        eng::Director::destroyInstance();
-        platform::PlatformBridge::destroyInstance();
-        GameStart::appEnd();
-        GameStore::close();
-        AudioManager::destroyInstance();
-        eng::AudioEngine::install(nullptr);
-        eng::NotificationCenter::destroyInstance();
-        eng::ArmatureDataManager::destroyInstance();
-        eng::AnimationCache::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::ui::LayoutReader::purgeCache();
-        eng::FileUtils::getInstance().setSearchPaths({});
-        eng::WallClock::unpin();
+        ogtest::shutDownGame();
         std::filesystem::remove_all(dir_);
     }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/app/AdPlayer.h"
 #include "src/app/AudioManager.h"
+#include "src/app/DialogBackdrop.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/UserDataCenter.h"
 #include "src/meta/BuyCoin.h"
@@ -50,11 +51,7 @@ bool GameRevive::init(int mode, int progress, int goal, const ColourCounts& coun
     setName(kName);
     setScale(visible.width / 720.f);
 
-    eng::RefPtr<eng::ColorLayer> backdrop = eng::ColorLayer::create(eng::Color4B{0, 0, 0, kBackdropOpacity});
-    backdrop->setAnchorPoint({0.5f, 0.5f});
-    backdrop->setPosition(visible.width / 2, visible.height / 2);
-    backdrop->setScale(4.f);
-    addChild(backdrop);
+    addDialogBackdrop(*this, kBackdropOpacity);
 
     eng::RefPtr<TheMaskLayer> mask = TheMaskLayer::create();
     addChild(mask);

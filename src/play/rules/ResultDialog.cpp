@@ -9,6 +9,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "src/app/AudioManager.h"
+#include "src/app/DialogBackdrop.h"
 #include "src/app/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/meta/TheMaskLayer.h"
@@ -64,14 +65,7 @@ bool ResultDialog::initDialog(const char* name, const char* layoutFile, int leve
 
 eng::Node* ResultDialog::widget(const char* name) const { return below(layout_, name); }
 
-void ResultDialog::addBackdrop() {
-    const eng::Size visible = eng::Director::getInstance().getVisibleSize();
-    eng::RefPtr<eng::ColorLayer> backdrop = eng::ColorLayer::create(eng::Color4B{0, 0, 0, kBackdropOpacity});
-    backdrop->setAnchorPoint({0.5f, 0.5f});
-    backdrop->setPosition(visible.width / 2, visible.height / 2);
-    backdrop->setScale(4.f);
-    addChild(backdrop);
-}
+void ResultDialog::addBackdrop() { addDialogBackdrop(*this, kBackdropOpacity); }
 
 void ResultDialog::addLayout(const char* layoutFile) {
     // The pop-in scales the mask about the screen centre.

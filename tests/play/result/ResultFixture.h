@@ -30,6 +30,7 @@
 #include "src/data/GameStore.h"
 #include "src/play/rules/ResultHost.h"
 #include "support/EngineFixture.h"
+#include "support/GameShutdown.h"
 
 namespace resulttest {
 
@@ -68,19 +69,7 @@ protected:
 
     void TearDown() override {
         screen_.reset();
-        eng::Director::destroyInstance();
-        platform::PlatformBridge::destroyInstance();
-        GameStart::appEnd();
-        GameStore::close();
-        AudioManager::destroyInstance();
-        eng::AudioEngine::install(nullptr);
-        eng::NotificationCenter::destroyInstance();
-        eng::ArmatureDataManager::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        eng::ui::LayoutReader::purgeCache();
-        eng::FileUtils::getInstance().setSearchPaths({});
-        eng::WallClock::unpin();
+        ogtest::shutDownGame();
         std::filesystem::remove_all(dir_);
     }
 

@@ -28,6 +28,7 @@
 #include "src/data/GameStore.h"
 #include "src/play/board/GameScene.h"
 #include "support/EngineFixture.h"
+#include "support/GameShutdown.h"
 
 class SceneTest : public ogtest::EngineTest {
 protected:
@@ -47,19 +48,7 @@ protected:
     }
     void TearDown() override {
         GameScene::setStepObserver(nullptr);
-        eng::Director::destroyInstance();
-        platform::PlatformBridge::destroyInstance();
-        GameStart::appEnd();
-        GameStore::close();
-        AudioManager::destroyInstance();
-        eng::AudioEngine::install(nullptr);
-        eng::NotificationCenter::destroyInstance();
-        eng::ArmatureDataManager::destroyInstance();
-        eng::AnimationCache::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::ui::LayoutReader::purgeCache();
-        eng::FileUtils::getInstance().setSearchPaths({});
-        GameUtil::setFixedSeed(std::nullopt);
+        ogtest::shutDownGame();
         std::filesystem::remove_all(dir_);
     }
 
