@@ -167,35 +167,16 @@ void BM_AimLine(benchmark::State& state) {
 }
 BENCHMARK(BM_AimLine);
 
-// The group search from a shot standing in rows 14 to 16, with the start of
-// its pop. Between searches, off the clock, the group is put back, the pop
-// labels freed and one frame run, so every search finds the same board.
+// The group search from a shot standing in rows 14 to 16 (a group of 32).
 void BM_FloodFill(benchmark::State& state) {
     GameScene* play = sharedPlay(state);
     if (!play) return;
     Bubble* shot = gShared->at(kColumns / 2, kGroupRow);
     size_t members = 0;
-    for (auto _ : state) {
-        play->matchFrom(shot);
-        state.PauseTiming();
-        members = play->matchState().group.size();
-        for (const eng::RefPtr<Bubble>& b : play->matchState().group) {
-            b->stopAllActions();
-            b->lives = 1;
-            b->canPop = false;
-            b->comboDeath = false;
-        }
-        for (const auto& label : play->warmUp().clearScore) {
-            label->stopAllActions();
-            label->removeFromParent();
-        }
-        // The landing flash and the badge run their course before the next search.
-        PlayScreen::frame();
-        state.ResumeTiming();
-    }
+    for (auto _ : state) members = play->searchGroup(shot);
     state.counters["members"] = double(members);
 }
-BENCHMARK(BM_FloodFill)->Iterations(4000);
+BENCHMARK(BM_FloodFill);
 
 // Whole frames right after the top row pops and the rest of the board is
 // cut loose; a fresh screen for each iteration, timed over its first second.

@@ -47,6 +47,7 @@ void FileUtils::destroyInstance() { instanceSlot().reset(); }
 FileUtils::FileUtils() : writablePath_(defaultWritablePath()) {}
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
+    found_.clear();
     std::string folder = withSlash(path);
     if (front) {
         searchPaths_.insert(searchPaths_.begin(), folder);
@@ -56,6 +57,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    found_.clear();
     searchPaths_.clear();
     for (const auto& p : paths) addSearchPath(p);
 }
@@ -64,9 +66,10 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
     if (name.front() == '/') return isRegularFile(name) ? name : std::string();
     if (searchPaths_.empty()) return isRegularFile(name) ? name : std::string();
+    if (auto it = found_.find(name); it != found_.end()) return it->second;
     for (const auto& folder : searchPaths_) {
         std::string candidate = folder + name;
-        if (isRegularFile(candidate)) return candidate;
+        if (isRegularFile(candidate)) return found_.emplace(name, std::move(candidate)).first->second;
     }
     return {};
 }

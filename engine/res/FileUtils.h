@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -22,7 +23,9 @@ public:
 
     // Absolute names are kept as they are; relative names go through the
     // search paths (the working folder when there are none). "" when no
-    // regular file of that name exists.
+    // regular file of that name exists. Found names are remembered until the
+    // search paths change (pictures are looked up on every use); a missing
+    // name is looked for again each time, since it may be written later.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
 
@@ -45,6 +48,7 @@ private:
     bool readFile(const std::string& name, Buffer& out) const;
 
     std::vector<std::string> searchPaths_;
+    mutable std::unordered_map<std::string, std::string> found_;
     std::string writablePath_;
 };
 

@@ -85,6 +85,16 @@ std::vector<eng::Vec2> BoardGrid::neighbours(eng::Vec2 cell) const {
     return walk(cell, firstRing(CellKey::of(cell).row), !wheel_);
 }
 
+BoardGrid::Around BoardGrid::neighbourKeys(CellKey cell) const {
+    Around out;
+    for (Step s : firstRing(cell.row)) {
+        CellKey next{cell.col + s.dx, cell.row + s.dy};
+        if (!wheel_ && !columnInBounds(next.col, next.row)) continue;
+        out.cells[out.count++] = next;
+    }
+    return out;
+}
+
 std::vector<eng::Vec2> BoardGrid::allNeighbours(eng::Vec2 cell) const {
     return walk(cell, firstRing(CellKey::of(cell).row), false);
 }

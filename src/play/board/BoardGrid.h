@@ -3,10 +3,13 @@
 // node and the neighbour rings. A plain value: it reads no global state.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "src/play/board/CellKey.h"
 
 class BoardGrid {
 public:
@@ -44,6 +47,15 @@ public:
     // right. Clipped to the board's columns unless on the wheel; rows are
     // never clipped.
     std::vector<eng::Vec2> neighbours(eng::Vec2 cell) const;
+    // The same cells as keys, without an allocation: for the passes that
+    // look around every bubble of the board.
+    struct Around {
+        std::array<CellKey, 6> cells{};
+        size_t count = 0;
+        const CellKey* begin() const { return cells.data(); }
+        const CellKey* end() const { return cells.data() + count; }
+    };
+    Around neighbourKeys(CellKey cell) const;
     std::vector<eng::Vec2> allNeighbours(eng::Vec2 cell) const;
     // The neighbours in the row above, clipped likewise; all six on the wheel.
     std::vector<eng::Vec2> sideNeighbours(eng::Vec2 cell) const;

@@ -41,6 +41,8 @@ eng::Vec2 CCCalculate::Enter_pos_Back_pos_with_this(eng::Vec2 cell, const eng::N
 
 std::vector<eng::Vec2> CCCalculate::GetRoundPosVt(eng::Vec2 cell) { return currentGrid().neighbours(cell); }
 
+BoardGrid::Around CCCalculate::GetRoundKeys(CellKey cell) { return currentGrid().neighbourKeys(cell); }
+
 std::vector<eng::Vec2> CCCalculate::GetRoundPosALLVt(eng::Vec2 cell) {
     return currentGrid().allNeighbours(cell);
 }

@@ -33,6 +33,8 @@ public:
     // The same plus the node's position (a null node adds nothing).
     static eng::Vec2 Enter_pos_Back_pos_with_this(eng::Vec2 cell, const eng::Node* node);
     static std::vector<eng::Vec2> GetRoundPosVt(eng::Vec2 cell);
+    // GetRoundPosVt's cells as keys, without an allocation.
+    static BoardGrid::Around GetRoundKeys(CellKey cell);
     static std::vector<eng::Vec2> GetRoundPosALLVt(eng::Vec2 cell);
     static std::vector<eng::Vec2> GetRoundPosSideVt(eng::Vec2 cell);
     static std::vector<eng::Vec2> GetRoundPosSecondVt(eng::Vec2 cell);

@@ -373,8 +373,11 @@ public:
     const TopHudState& topHud() const { return hud_; }
 
     // ---- matching and dropping ----
-    // One wave of the group search from the frontier; the last wave pops.
+    // The group search from the frontier, wave by wave, then the pop.
     void check_pop();
+    // The size of the group a bubble standing at `shot` would join, with
+    // nothing marked or popped (the search alone).
+    size_t searchGroup(Bubble* shot);
     // Pops the six cells around b.
     void pop_round(Bubble* b);
     // Takes the cells of m_erasr_vt off the board; false when none was listed.
@@ -636,6 +639,7 @@ private:
     // ---- matching and dropping ----
     // matching.cpp
     bool spreadsGroup(const Bubble& c) const;
+    void growGroup();
     void popGroup();
     // removal.cpp
     void showRowEffect(const char* name, int movement, int z, int row);

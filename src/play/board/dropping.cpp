@@ -30,6 +30,8 @@ void GameScene::check_Drops() {
     board_.reached.clear();
     drop_.spawnCells.clear();
     check_drop();
+    // Once for the whole walk: shuffling every wave costs a draw per cell per wave.
+    shuffle(drop_.spawnCells);
 
     std::vector<eng::RefPtr<Bubble>> loose;
     for (const auto& [key, b] : board_.map)
@@ -51,8 +53,8 @@ void GameScene::check_drop() {
     for (const eng::RefPtr<Bubble>& a : drop_.frontier) {
         a->dropDone = true;
         size_t empty = 0;
-        for (eng::Vec2 cell : CCCalculate::GetRoundPosVt(a->get_m_pos())) {
-            auto it = board_.map.find(CellKey::of(cell));
+        for (CellKey cell : CCCalculate::GetRoundKeys(CellKey::of(a->get_m_pos()))) {
+            auto it = board_.map.find(cell);
             if (it == board_.map.end()) {
                 ++empty;
                 continue;
@@ -68,7 +70,6 @@ void GameScene::check_drop() {
             CCCalculate::Check_is_can_see_bubble(a->get_m_pos(), board_.lowestRow))
             drop_.spawnCells.push_back(a->get_m_pos());
     }
-    shuffle(drop_.spawnCells);
     drop_.frontier = std::move(next);
     if (!drop_.frontier.empty()) check_drop();
 }

@@ -2,6 +2,7 @@
 // shot is found wave by wave, and a group of three or more (or any group of
 // a rainbow shot) pops outward from the landing cell, scoring as it goes.
 #include <algorithm>
+#include <utility>
 
 #include "engine/action/Actions.h"
 #include "src/play/board/Bubble.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-constexpr int kFirstItemKind = 6;  // rainbows join colours and lava only
+constexpr int kFirstItemKind = 6;
+constexpr int kCloud = 1;  // rainbows join colours and lava only
 constexpr float kFlashSeconds = 0.03f;
 constexpr float kFarthestCells = 80.f;
 constexpr float kWaveFactor = 0.8f;
@@ -27,14 +29,16 @@ bool joins(const Bubble& c, const Bubble& n) {
 }
 
 // Keeps the last entry of each bubble; a rainbow may stand more than once.
+// Compacts toward the back in one pass, keeping the order.
 void dedupe(std::vector<eng::RefPtr<Bubble>>& group) {
+    size_t w = group.size();
     for (size_t i = group.size(); i-- > 0;) {
         Bubble& b = *group[i];
-        if (b.dedupe && b.kind != BubbleNum::Rainbow)
-            group.erase(group.begin() + std::ptrdiff_t(i));
-        else
-            b.dedupe = true;
+        if (b.dedupe && b.kind != BubbleNum::Rainbow) continue;
+        b.dedupe = true;
+        if (--w != i) group[w] = std::move(group[i]);
     }
+    group.erase(group.begin(), group.begin() + std::ptrdiff_t(w));
     for (const eng::RefPtr<Bubble>& b : group) b->dedupe = false;
 }
 
@@ -58,33 +62,45 @@ void GameScene::matchFrom(Bubble* shot) {
 // A bubble under a cloud joins a group but the group does not grow through it;
 // the landing may have blown the cloud off already, so it keeps a record.
 bool GameScene::spreadsGroup(const Bubble& c) const {
-    if (c.getChildByName("yun")) return false;
+    if (c.overlay == kCloud && c.getChildByName("yun")) return false;
     return !flight_.cloudedAtLanding.contains(CellKey::of(c.get_m_pos()));
 }
 
 void GameScene::check_pop() {
-    std::vector<eng::RefPtr<Bubble>> next;
+    growGroup();
+    for (const eng::RefPtr<Bubble>& b : match_.group) b->canPop = true;
+    popGroup();
+}
+
+void GameScene::growGroup() {
     while (!match_.frontier.empty()) {
-        eng::RefPtr<Bubble> c = match_.frontier.back();
-        c->visited = true;
-        match_.examined.push_back(c);
-        if (spreadsGroup(*c)) {
-            for (eng::Vec2 cell : CCCalculate::GetRoundPosVt(c->get_m_pos())) {
-                auto it = board_.map.find(CellKey::of(cell));
-                if (it == board_.map.end() || !joins(*c, *it->second)) continue;
-                it->second->canPop = true;
-                next.push_back(it->second);
-                match_.group.push_back(it->second);
+        std::vector<eng::RefPtr<Bubble>> next;
+        while (!match_.frontier.empty()) {
+            eng::RefPtr<Bubble> c = match_.frontier.back();
+            c->visited = true;
+            match_.examined.push_back(c);
+            if (spreadsGroup(*c)) {
+                for (CellKey cell : CCCalculate::GetRoundKeys(CellKey::of(c->get_m_pos()))) {
+                    auto it = board_.map.find(cell);
+                    if (it == board_.map.end() || !joins(*c, *it->second)) continue;
+                    next.push_back(it->second);
+                    match_.group.push_back(it->second);
+                }
             }
+            match_.frontier.pop_back();
         }
-        match_.frontier.pop_back();
+        match_.frontier = std::move(next);
+        dedupe(match_.group);
     }
-    match_.frontier = std::move(next);
-    dedupe(match_.group);
-    if (!match_.frontier.empty())
-        check_pop();
-    else
-        popGroup();
+}
+
+size_t GameScene::searchGroup(Bubble* shot) {
+    match_.examined.clear();
+    match_.group.assign(1, eng::RefPtr<Bubble>(shot));
+    match_.frontier.assign(1, eng::RefPtr<Bubble>(shot));
+    growGroup();
+    for (const eng::RefPtr<Bubble>& b : match_.examined) b->visited = false;
+    return match_.group.size();
 }
 
 void GameScene::popGroup() {

@@ -268,6 +268,16 @@ TEST_P(WholeBoard, NeighbourhoodIsSymmetric) {
     }
 }
 
+TEST_P(WholeBoard, KeyListsMatchTheCellListsOnAndOffTheWheel) {
+    const BoardGrid wheel{kW, GetParam(), true};
+    for (CellKey a : boardCells(grid)) {
+        for (const BoardGrid* g : {static_cast<const BoardGrid*>(&grid), &wheel}) {
+            const BoardGrid::Around around = g->neighbourKeys(a);
+            EXPECT_EQ(Keys(around.begin(), around.end()), keysOf(g->neighbours(a.toCell()))) << a;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothFlags, WholeBoard, ::testing::Values(0, 1));
 
 struct RoundCase {

@@ -79,6 +79,7 @@ TEST_F(MatchingTest, ACloudedBubbleJoinsButTheGroupDoesNotSpreadThroughIt) {
     GameScene& play = board(20);
     eng::RefPtr<eng::Node> cloud = eng::Node::create();
     cloud->setName("yun");
+    at(play, 1, 0)->overlay = 1;
     at(play, 1, 0)->addChild(cloud);
     play.matchFrom(at(play, 0, 0));
     EXPECT_EQ(play.matchState().group.size(), 2u);
