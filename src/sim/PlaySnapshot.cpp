@@ -64,6 +64,19 @@ rapidjson::Value falling(const GameBox2dNode* physics, Allocator& alloc) {
     return out;
 }
 
+rapidjson::Value bats(const TheBatControl* control, Allocator& alloc) {
+    rapidjson::Value out(rapidjson::kArrayType);
+    if (!control) return out;
+    for (const eng::RefPtr<TheBat>& bat : control->activeBats()) {
+        rapidjson::Value b(rapidjson::kObjectType);
+        b.AddMember("level", bat->level(), alloc);
+        b.AddMember("x", shortest(bat->getPositionX()), alloc);
+        b.AddMember("y", shortest(bat->getPositionY()), alloc);
+        out.PushBack(b, alloc);
+    }
+    return out;
+}
+
 }  // namespace
 
 rapidjson::Value playSnapshot(const GameScene* play, Allocator& alloc) {
@@ -103,6 +116,8 @@ rapidjson::Value playSnapshot(const GameScene* play, Allocator& alloc) {
         for (int n : physics->colourTallies()) tallies.PushBack(n, alloc);
     out.AddMember("tallies", tallies, alloc);
     out.AddMember("board", boardCells(board.map, alloc), alloc);
+    out.AddMember("bats", bats(play->batState().control.get(), alloc), alloc);
+    out.AddMember("carriers", rapidjson::SizeType(play->dropState().carriers.size()), alloc);
     return out;
 }
 

@@ -47,6 +47,7 @@
 #include "src/play/rules/GamePotBefore.h"
 #include "src/play/rules/PotHost.h"
 #include "src/play/rules/ResultHost.h"
+#include "src/play/rules/TheBatControl.h"
 
 // What the level starts with: the hand-over values and the switches they set.
 struct StartState {
@@ -263,6 +264,18 @@ struct EndLevelState {
     bool levelWon = false;        // which closing cutscene runs
     bool bonusShooting = false;   // m_has_shoot_allBall: the bonus shots are being thrown
     ColourCounts overCounts{};    // what the game-over dialog shows
+};
+
+// ---- bats ----
+// The bumper bats' controller and the carriers on their way to a new cell.
+struct BatState {
+    std::unique_ptr<BatHost> host;  // what the controller asks of the screen
+    eng::RefPtr<TheBatControl> control;
+    BubbleMap targets;  // carriers in flight, by the cell they fly to
+    // The pool goes with the play screen.
+    ~BatState() {
+        if (control) control->clear_bat_pool();
+    }
 };
 
 class GameScene : public eng::Layer, public PotHost, public BubbleHost, public ResultHost {
@@ -558,6 +571,34 @@ public:
     static void setMapScene(std::function<eng::RefPtr<eng::Scene>()> make);
     const EndLevelState& endLevel() const { return end_; }
 
+    // ---- bats ----
+    // The hit's points go to the score and to the bat's rising label.
+    void Bat_add_score(TheBat* bat, int points);
+    // The flapping, at most once every 60 frames.
+    void Bat_fly_sound();
+    // Waiting carriers fly to free cells beside `cells`, last carrier first.
+    void FlyingBatBall(std::vector<eng::Vec2> cells);
+    void BatBall_Fly(Bubble* bubble, eng::Vec2 cell);
+    // A carrier arrived: it joins the board, or waits again when the cell is taken or alone.
+    void FlyingBatBall_EndAction(Bubble* bubble);
+    // A freed bat flies off the screen from `position` (board coordinates).
+    void BatBall_FlyAway(eng::Vec2 position);
+    // The wheel's boundary: no bat carries a bubble there.
+    bool Check_bat_fly_out(eng::Vec2 cell) const;
+    // The cell touches an anchor (the ceiling, a boss, the hub).
+    bool m_check_besideTarget(eng::Vec2 cell) const;
+    // A good shot: one bat flies in from where the shot stopped.
+    void batsReact();
+    // After a shot settled: the board is walked again and waiting carriers fly.
+    void Check_carrier_bats();
+    // Waiting carriers fly to the cells the last walk listed (not once the goal is reached).
+    void batsFlyToSpawnCells();
+    // A carrier leaves the board at `cell`: its bat flies off, its flight is forgotten.
+    void releaseCarrierBat(CellKey cell, Bubble& bubble);
+    // The wheel brought these carriers to its wall: their bats take them.
+    void batsTakeFromWall(const std::vector<CellKey>& cells);
+    const BatState& batState() const { return bats_; }
+
     // ---- reading ----
     const StartState& startState() const { return start_; }
     const BoardState& board() const { return board_; }
@@ -693,4 +734,6 @@ private:
     TopHudState hud_;
     // ---- end of level ----
     EndLevelState end_;
+    // ---- bats ----
+    BatState bats_;
 };

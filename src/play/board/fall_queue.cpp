@@ -42,6 +42,7 @@ void GameScene::AfterUnite_Fall_ball() {
     drop_.dropping = false;
     // The walk also gives the bats their new places (bats).
     check_Drops();
+    batsFlyToSpawnCells();
 }
 
 void GameScene::ball_down(Bubble* b) {

@@ -107,16 +107,21 @@ void GameScene::Check_hitWalls() {
     // The wheel's figure is placed again and the bats' targets kept upright
     // here (wheel mode, bats).
     bool removed = false;
+    std::vector<CellKey> carriers;
     for (const auto& [key, bubble] : board_.map) {
         // Each bubble is kept upright here (wheel mode).
         if (!Check_hit_wall(CCCalculate::Enter_pos_Back_pos(key.toCell()))) continue;
         // A bat carrier is handed to the bats instead of dying here (bats).
-        if (bubble->overlay == kBatCarrier) continue;
+        if (bubble->overlay == kBatCarrier) {
+            carriers.push_back(key);
+            continue;
+        }
         bubble->die();
         bubble->lives = 0;
         match_.erase.push_back(key.toCell());
         removed = true;
     }
+    batsTakeFromWall(carriers);
     // The drop pass runs first, so what the walls just killed still holds
     // its neighbours up until the next pass.
     if (removed) check_Drops();

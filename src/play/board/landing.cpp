@@ -146,6 +146,7 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
 
     if (shot.kind == BubbleNum::Magic) {
         // The bats react and the magic row effect runs here (special bubbles).
+        batsReact();
         shot.die();
         shot.lives = 0;
         match_.erase.push_back(shot.get_m_pos());

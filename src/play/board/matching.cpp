@@ -119,6 +119,7 @@ void GameScene::popGroup() {
     const size_t w = match_.group.size();
     playSound(popSound(w));
     if (w > 2 || aim_.touchKind == BubbleNum::Rainbow) {
+        batsReact();
         int k = 0;
         for (size_t i = w; i-- > 0; ++k) {
             Bubble& m = *match_.group[i];

@@ -4,9 +4,6 @@
 
 void GameScene::playSound(int id) { AudioManager::GetInstance()->playSoundByTag(id); }
 
-// Hosts the bats' hit count and points (the bat rules).
-void GameScene::onBatHit(eng::Node*) {}
-
 // Hosts the sparks on a pot rim (the pot effects).
 void GameScene::Ball_touch_pot(eng::Vec2, int) {}
 

@@ -40,7 +40,7 @@ bool GameScene::Check_m_erasr_vt() {
         auto it = board_.map.find(CellKey::of(cell));
         if (it == board_.map.end()) continue;
         // The bat of a carrier flies off on its own (bats).
-        if (it->second->overlay == 2) it->second->removeChildByName("Dragon");
+        if (it->second->overlay == 2) releaseCarrierBat(it->first, *it->second);
         for (const eng::RefPtr<Bubble>& n : bubblesIn(board_.map, CCCalculate::GetRoundPosVt(cell)))
             n->delete_cloud();
         EraseBubble(it->first);
@@ -174,5 +174,6 @@ void GameScene::afterRowGone() {
     if (!score_.goalReached && !drop_.carriers.empty()) {
         check_poplayer_times();
         check_Drops();
+        batsFlyToSpawnCells();
     }
 }

@@ -11,8 +11,6 @@ constexpr float kAddShotsWait = 2.f;
 
 // ---- construction ----
 
-// Hosts the bat controller (bats).
-void GameScene::init_bat_control() {}
 // Hosts the booster bar's counts and handlers (shot items).
 void GameScene::init_Item_ui() {}
 // Hosts the trapped animals (save mode).
@@ -70,13 +68,6 @@ void GameScene::ThreeEye_check_seen() {}
 void GameScene::show_tutorial_hints() {}
 // Hosts the boss's place (hit mode).
 void GameScene::place_boss() {}
-// Hosts the bats taking their places (bats).
-void GameScene::bats_take_places() {}
-
-// ---- the deferred pools ----
-
-// Hosts one pooled bat (bats).
-void GameScene::init_bat_pool() {}
 
 // ---- the per-frame update ----
 
@@ -86,5 +77,3 @@ void GameScene::Countdown(float) {}
 void GameScene::Item_rand_shake(float) {}
 // Hosts the wheel goal (wheel mode).
 void GameScene::Check_Ghost_is_gameover() {}
-// Hosts the bats' goal check (bats).
-void GameScene::Check_Flying_bat() {}

@@ -28,6 +28,7 @@ void GameScene::Check_After_shoot() {
     End_shoot_check();
     // The three-eyed monsters look around here (special bubbles).
     // Dropped bat carriers send their bats flying here (bats).
+    Check_carrier_bats();
     // Colour-changing bubbles step here (special bubbles).
     update_shoot_color(true);
     // The butterfly booster keeps its count here (start boosters).
