@@ -3,6 +3,8 @@
 #include <atomic>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace eng {
 
 namespace {
@@ -14,10 +16,33 @@ uint64_t nextTextureId() {
 
 RefPtr<Texture> Texture::create(Image image, const std::string& name) {
     if (image.empty()) return nullptr;
-    return RefPtr<Texture>(new Texture(std::move(image), name));
+    const int width = image.width(), height = image.height();
+    return RefPtr<Texture>(new Texture(std::move(image), {}, width, height, name));
 }
 
-Texture::Texture(Image image, std::string name)
-    : image_(std::move(image)), name_(std::move(name)), id_(nextTextureId()) {}
+RefPtr<Texture> Texture::createDeferred(std::vector<uint8_t> bytes, int width, int height,
+                                        const std::string& name) {
+    if (bytes.empty() || width <= 0 || height <= 0) return nullptr;
+    return RefPtr<Texture>(new Texture(Image(), std::move(bytes), width, height, name));
+}
+
+Texture::Texture(Image image, std::vector<uint8_t> bytes, int width, int height, std::string name)
+    : image_(std::move(image)),
+      undecoded_(std::move(bytes)),
+      width_(width),
+      height_(height),
+      name_(std::move(name)),
+      id_(nextTextureId()) {}
+
+const Image& Texture::image() const {
+    if (undecoded_.empty()) return image_;
+    const bool decoded = image_.loadFromMemory(undecoded_.data(), undecoded_.size());
+    undecoded_ = {};
+    if (!decoded || image_.width() != width_ || image_.height() != height_) {
+        image_ = Image();
+        log::missingAsset(name_, "not a PNG/JPG image");
+    }
+    return image_;
+}
 
 }  // namespace eng

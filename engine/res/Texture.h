@@ -1,10 +1,13 @@
 // A picture ready to draw. Keeps its pixels on the CPU (headless runs and
 // the software renderer read them); a backend may attach its own handle.
+// A deferred texture knows its size from the file header and decodes the
+// file's bytes only when its pixels are first asked for.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
@@ -15,11 +18,16 @@ namespace eng {
 class Texture : public Ref {
 public:
     static RefPtr<Texture> create(Image image, const std::string& name = {});
+    // `bytes` are a PNG/JPG file whose header says `width` x `height`.
+    static RefPtr<Texture> createDeferred(std::vector<uint8_t> bytes, int width, int height,
+                                          const std::string& name = {});
 
-    const Image& image() const { return image_; }
-    int pixelsWide() const { return image_.width(); }
-    int pixelsHigh() const { return image_.height(); }
-    Size contentSize() const { return {float(image_.width()), float(image_.height())}; }
+    // Decodes a deferred texture on first use; a file that then fails to
+    // decode gives an empty image (logged once).
+    const Image& image() const;
+    int pixelsWide() const { return width_; }
+    int pixelsHigh() const { return height_; }
+    Size contentSize() const { return {float(width_), float(height_)}; }
     const std::string& name() const { return name_; }
     // Unique per texture for the life of the process (backend cache key).
     uint64_t id() const { return id_; }
@@ -28,8 +36,11 @@ public:
     std::shared_ptr<void>& backendHandle() const { return backend_; }
 
 private:
-    Texture(Image image, std::string name);
-    Image image_;
+    Texture(Image image, std::vector<uint8_t> bytes, int width, int height, std::string name);
+    mutable Image image_;
+    mutable std::vector<uint8_t> undecoded_;
+    int width_;
+    int height_;
     std::string name_;
     uint64_t id_;
     mutable std::shared_ptr<void> backend_;

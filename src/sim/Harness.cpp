@@ -12,6 +12,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/res/FileUtils.h"
+#include "engine/res/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "platform/PlatformBridge.h"
@@ -121,6 +122,9 @@ void Harness::prepare(const HarnessOptions& options) const {
     if (std::string builtIn = builtInResourceDir(programPath()); !builtIn.empty())
         files.addSearchPath(builtIn);
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
+    // Headless frames draw nothing unless a screenshot is taken, so pictures
+    // decode only when first drawn.
+    eng::TextureCache::getInstance().setDeferredDecoding(options.headless);
     // The data check plays nothing, so it needs no sound device either.
     eng::AudioEngine::install(eng::AudioEngine::createDefault(options.headless || options.checkData));
     platform::PlatformBridge& bridge = platform::PlatformBridge::getInstance();

@@ -56,6 +56,9 @@ KIND_WORK = {
     "zombie": 2, "disco": 1, "gear": 5, "eye": 8, "bat": 1.5,
 }
 MIN_SHOTS, MAX_SHOTS = 10, 45
+# Shots and star scores measured by play-testing (tools/levelcheck); they
+# replace the estimates of the levels they list.
+CALIBRATION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "calibration.csv")
 CLEAR_RATE = {3: 4.6, 4: 4.0, 5: 3.4}  # bubbles a shot removes, pops and drops together
 
 
@@ -300,6 +303,7 @@ class Level:
         self.colours = plan.colours
         self.col_offset = self.row_offset = 0
         self.balls = []  # (kind, col, row) in file cells
+        self.calibrated = False
 
     @property
     def file_shots(self):
@@ -393,7 +397,28 @@ def estimate(level):
         level.stars[i] = max(level.stars[i], level.stars[i - 1] + 500)
 
 
-def build_level(plan):
+def read_calibration(path=CALIBRATION):
+    """Level number -> (shots, star1, star2, star3); no file is no calibration."""
+    table = {}
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = [ln.split("#")[0].strip() for ln in f]
+    except OSError:
+        return table
+    for ln in lines:
+        if not ln or ln.startswith("level"):
+            continue
+        try:
+            n, shots, s1, s2, s3 = (int(v) for v in ln.split(","))
+        except ValueError:
+            raise DesignError("calibration: bad line %r" % ln)
+        if not (shots >= 3 and 0 < s1 < s2 < s3):
+            raise DesignError("calibration: level %d needs shots >= 3 and rising stars" % n)
+        table[n] = (shots, s1, s2, s3)
+    return table
+
+
+def build_level(plan, calibration=None):
     rng = Rng(plan.fixed.get("seed", 0x5EED0000 + plan.n * 7919))
     level = wheel_level(plan, rng) if plan.mode == "W" else board_level(plan, rng)
     level.balls.sort(key=lambda b: (b[2], b[1]))
@@ -406,6 +431,9 @@ def build_level(plan):
     else:
         level.goal = 1
     estimate(level)
+    if calibration and plan.n in calibration:
+        level.shots, *level.stars = calibration[plan.n]
+        level.calibrated = True
     return level
 
 
@@ -595,6 +623,15 @@ def kinds_used(level):
     return names
 
 
+def stars_origin(levels):
+    calibrated = [lv.n for lv in levels if lv.calibrated]
+    if not calibrated:
+        return "Star scores are first estimates from the board's content."
+    return ("Star scores are first estimates from the board's content, except on the %d levels listed in "
+            "`tools/levels/calibration.csv`, whose shots and star scores come from play-testing with the "
+            "built-in player (`tools/levelcheck/levelcheck.py --calibrate`)." % len(calibrated))
+
+
 def readme_text(levels):
     out = ["# Game content", "",
            "Text content the game loads by name. The levels, their headers, the level map table and this",
@@ -606,7 +643,7 @@ def readme_text(levels):
            "| `levelHeaders.json` | the mode of every level, for the map |",
            "| `CSV/LevelMapData.csv` | the map button of every level: x, y within its page, page |", "",
            "Shots are what the player gets; above level 26 a file count above 13 is written 5 higher, since",
-           "the game takes 5 off at load. Star scores are first estimates from the board's content.", "",
+           "the game takes 5 off at load. " + stars_origin(levels), "",
            "Gate levels: " + ", ".join(str(g) for g in GATE_LEVELS) + ".", "",
            "## Levels by band", "",
            "| Levels | Classic | Save | Wheel | Hit | Kinds on the boards | Shots | Colours |",
@@ -665,7 +702,8 @@ def main():
     parser.add_argument("--root", default=ROOT, help="the source tree (default: this checkout)")
     args = parser.parse_args()
     try:
-        levels = [build_level(plan) for plan in parse_design()]
+        calibration = read_calibration()
+        levels = [build_level(plan, calibration) for plan in parse_design()]
     except DesignError as e:
         sys.exit("design: %s" % e)
     if args.show:
