@@ -1,28 +1,26 @@
 """The calibration rule: new shot counts and star scores from the figures of
-play-tested runs, and the calibration file that make_levels.py reads.
-
-Shots move in steps, a round at a time, so that a change is measured
-before the next one:
-  - win rate below 40 %: one step more shots;
-  - every run won with a median of at least 40 % of the shots (and at least
-    3) left when the goal was reached: one step fewer;
-  a step is 15 % of the shots, at least 1; the result stays within half and
-  one and a half times the design's own estimate, and within 5..60.
-Stars, from the scores of the winning runs (with the final shot count):
-  star 1 = the median rounded down to 100, star 3 = the 90th percentile
-  rounded down to 100, star 2 midway rounded down to 100, then pushed apart
-  so that each is at least 100 above the one before. A level with no
-  winning run keeps its star scores.
-"""
+play-tested runs, and the calibration file that make_levels.py reads. RULE
+says it in words; the level report prints it."""
 
 import math
 
+RULE = """\
+Shots move in steps, a round at a time, so that each change is measured before the next: a level won
+in fewer than 40 % of its runs gets one step more shots; a level won in every run with a median of at
+least half of its shots (and at least 3) left when the goal was reached gets one step fewer. A step is
+15 % of the shots, at least 1; shots stay within 0.75 and 1.5 times the design's own estimate (the
+built-in player aims better than most people, so easy levels are cut only a little) and within 5..60.
+Stars come from the scores of the winning runs at the final shot count: star 1 is their 10th
+percentile (what most winning runs reach), star 2 their median and star 3 their 90th percentile (what
+the best tenth reach), each rounded down to 100 and then pushed apart to at least 100 above the one
+before. A level without a winning run keeps its star scores."""
+
 LOW_WIN_RATE = 0.40
-EASY_SPARE_SHARE = 0.40
+EASY_SPARE_SHARE = 0.50
 EASY_SPARE_MIN = 3
 STEP_SHARE = 0.15
 SHOTS_FLOOR, SHOTS_CEILING = 5, 60
-DESIGN_LOW, DESIGN_HIGH = 0.5, 1.5
+DESIGN_LOW, DESIGN_HIGH = 0.75, 1.5
 STAR_UNIT = 100
 
 HEADER = ("# Shots and star scores from play-testing with the built-in player, written by\n"
@@ -50,10 +48,9 @@ def star_scores(win_scores, current):
     there are none."""
     if not win_scores:
         return tuple(current)
-    star1 = max(STAR_UNIT, _round_down(percentile(win_scores, 50)))
-    star3 = _round_down(percentile(win_scores, 90))
-    star2 = max(star1 + STAR_UNIT, _round_down((star1 + star3) / 2))
-    star3 = max(star2 + STAR_UNIT, star3)
+    star1 = max(STAR_UNIT, _round_down(percentile(win_scores, 10)))
+    star2 = max(star1 + STAR_UNIT, _round_down(percentile(win_scores, 50)))
+    star3 = max(star2 + STAR_UNIT, _round_down(percentile(win_scores, 90)))
     return star1, star2, star3
 
 

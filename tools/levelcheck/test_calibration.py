@@ -24,12 +24,12 @@ class Percentile(unittest.TestCase):
 
 
 class StarScores(unittest.TestCase):
-    def test_median_ninetieth_and_midway_rounded_down(self):
+    def test_tenth_median_and_ninetieth_rounded_down(self):
         cases = [
-            ([12345, 15000, 16999], (15000, 15700, 16500)),
+            ([12345, 15000, 16999], (12800, 15000, 16500)),
             ([1000] * 5, (1000, 1100, 1200)),   # pushed 100 apart
             ([40], (100, 200, 300)),            # never below 100
-            ([5000, 5050, 5080, 9990], (5000, 6700, 8500)),
+            ([5000, 5050, 5080, 9990], (5000, 5100, 8500)),
         ]
         for scores, want in cases:
             got = calibration.star_scores(scores, (1, 2, 3))
@@ -48,12 +48,11 @@ class AdjustedShots(unittest.TestCase):
             (20, 20, 0.39, 1, 23),
             (20, 20, 0.40, 1, 20),      # at the line: kept
             (20, 20, 0.9, 15, 20),      # easy but not always won
-            (20, 20, 1.0, 7, 20),       # spare below 40 %
-            (20, 20, 1.0, 8, 17),       # spare at 40 %: -15 %
-            (20, 20, 1.0, 4, 20),       # spare 4 of 20 is below 40 %
-            (6, 10, 1.0, 3, 5),         # a step is at least one shot
+            (20, 20, 1.0, 9, 20),       # spare below half
+            (20, 20, 1.0, 10, 17),      # spare at half: -15 %
+            (6, 6, 1.0, 3, 5),          # a step is at least one shot
             (29, 20, 0.0, None, 30),    # capped at 1.5 x design
-            (10, 20, 1.0, 9, 10),       # floored at 0.5 x design
+            (15, 20, 1.0, 9, 15),       # floored at 0.75 x design
             (5, 6, 1.0, 5, 5),          # never below 5
             (58, 45, 0.1, None, 60),    # never above 60
             (3, 3, 0.0, None, 5),       # raised into the bounds
