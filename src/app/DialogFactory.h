@@ -1,6 +1,6 @@
-// Makers of the dialogs that screens in this folder open but do not own:
-// the exit dialog (platform "ExitGame" on the title) and the about dialog
-// (the title's about button). The dialogs register their maker; until one
+// Makers of the dialogs that screens open but do not own: the exit dialog
+// (platform "ExitGame" on the title), the about dialog (the title's about
+// button) and the coin shop (the continue offer, short of coins). The dialogs register their maker; until one
 // is registered the opener gets null and opens nothing.
 #pragma once
 
@@ -14,7 +14,9 @@ public:
 
     static void setExitDialog(Maker maker);
     static void setAboutDialog(Maker maker);
+    static void setCoinShop(Maker maker);
     // Null when no maker is registered or the maker failed.
     static eng::RefPtr<eng::Node> createExitDialog();
     static eng::RefPtr<eng::Node> createAboutDialog();
+    static eng::RefPtr<eng::Node> createCoinShop();
 };

@@ -15,6 +15,7 @@
 #include "src/app/PauseLayer.h"
 #include "src/app/StartLayer.h"
 #include "src/data/UserDataCenter.h"
+#include "src/meta/BuyCoin.h"
 #include "src/meta/SelectLevel.h"
 #include "src/play/board/GameScene.h"
 
@@ -61,6 +62,7 @@ void GameApplication::putResourcesFirst() const {
 void GameApplication::registerDialogs() {
     DialogFactory::setExitDialog([]() -> eng::RefPtr<eng::Node> { return ExitGame::create(); });
     DialogFactory::setAboutDialog([]() -> eng::RefPtr<eng::Node> { return CAboutLayer::create(); });
+    DialogFactory::setCoinShop([]() -> eng::RefPtr<eng::Node> { return BuyCoin::createBuy(false); });
     // The play screen may not know the map; it reaches it and the pause
     // dialog reaches its give-up through these.
     GameScene::setMapScene([] { return SelectLevel::scene(); });

@@ -10,7 +10,7 @@
 #include "src/app/DialogFactory.h"
 #include "src/app/PlatformTargets.h"
 #include "src/data/BubbleDataCenter.h"
-#include "src/meta/TheMaskLayer.h"
+#include "src/app/TheMaskLayer.h"
 
 namespace {
 

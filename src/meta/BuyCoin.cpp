@@ -10,9 +10,9 @@
 #include "src/app/AudioManager.h"
 #include "src/app/DialogBackdrop.h"
 #include "src/app/GameUtil.h"
+#include "src/app/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/UserDataCenter.h"
-#include "src/meta/TheMaskLayer.h"
 
 namespace {
 

@@ -9,11 +9,12 @@
 #include "src/app/AudioManager.h"
 #include "src/app/DialogBackdrop.h"
 #include "src/app/GameUtil.h"
+#include "src/app/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
+#include "src/data/Lives.h"
 #include "src/data/UserDataCenter.h"
-#include "src/meta/Lives.h"
+#include "src/meta/LivesHost.h"
 #include "src/meta/StartLevel.h"
-#include "src/meta/TheMaskLayer.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "engine/ui/ScrollView.h"
 #include "src/app/GameUtil.h"
 #include "src/data/CsvTable.h"
-#include "src/meta/Lives.h"
+#include "src/meta/LivesHost.h"
 
 namespace eng {
 class Armature;

@@ -14,10 +14,11 @@
 #include "src/app/AudioManager.h"
 #include "src/app/DialogBackdrop.h"
 #include "src/app/GameUtil.h"
+#include "src/app/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
+#include "src/data/Lives.h"
 #include "src/meta/HeartLayer.h"
-#include "src/meta/Lives.h"
-#include "src/meta/TheMaskLayer.h"
+#include "src/meta/LivesHost.h"
 #include "src/play/board/GameScene.h"
 
 namespace {

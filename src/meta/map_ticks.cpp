@@ -7,7 +7,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "src/app/AdPlayer.h"
 #include "src/data/BubbleDataCenter.h"
-#include "src/meta/Lives.h"
+#include "src/data/Lives.h"
 #include "src/meta/MapHooks.h"
 #include "src/meta/SelectLevel.h"
 

@@ -1,4 +1,4 @@
-#include "src/meta/TheMaskLayer.h"
+#include "src/app/TheMaskLayer.h"
 
 #include <gtest/gtest.h>
 

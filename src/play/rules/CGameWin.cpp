@@ -10,7 +10,7 @@
 #include "src/app/AudioManager.h"
 #include "src/app/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
-#include "src/meta/Lives.h"
+#include "src/data/Lives.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "src/app/AdPlayer.h"
 #include "src/app/AudioManager.h"
 #include "src/app/DialogBackdrop.h"
+#include "src/app/DialogFactory.h"
+#include "src/app/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/UserDataCenter.h"
-#include "src/meta/BuyCoin.h"
-#include "src/meta/TheMaskLayer.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ void GameRevive::touchBuy(TouchEventType type) {
     if (type != TouchEventType::ENDED || done_) return;
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
     if (dc.getGold() < kPrice) {
-        if (eng::RefPtr<BuyCoin> shop = BuyCoin::createBuy(false)) addChild(shop, kShopZ);
+        if (eng::RefPtr<eng::Node> shop = DialogFactory::createCoinShop()) addChild(shop, kShopZ);
         return;
     }
     dc.setGold(dc.getGold() - kPrice);

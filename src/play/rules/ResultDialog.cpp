@@ -12,7 +12,7 @@
 #include "src/app/DialogBackdrop.h"
 #include "src/app/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
-#include "src/meta/TheMaskLayer.h"
+#include "src/app/TheMaskLayer.h"
 
 namespace {
 

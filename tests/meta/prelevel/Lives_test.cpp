@@ -1,4 +1,4 @@
-#include "src/meta/Lives.h"
+#include "src/data/Lives.h"
 
 #include <gtest/gtest.h>
 

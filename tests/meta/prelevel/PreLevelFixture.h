@@ -8,7 +8,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/ui/Helper.h"
 #include "platform/PlatformBridge.h"
-#include "src/meta/Lives.h"
+#include "src/meta/LivesHost.h"
 #include "tests/app/dialogs/DialogFixture.h"
 
 // Records the map calls instead of drawing them.

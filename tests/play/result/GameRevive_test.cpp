@@ -6,6 +6,7 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/ui/Helper.h"
 #include "play/result/ResultFixture.h"
+#include "src/app/DialogFactory.h"
 #include "src/data/UserDataCenter.h"
 #include "src/meta/BuyCoin.h"
 
@@ -63,6 +64,7 @@ TEST_F(ReviveTest, ThousandCoinsBuyTheReviveOrOpenTheShop) {
         int gold, wantGold, wantRevives;
         bool shop;
     };
+    DialogFactory::setCoinShop([]() -> eng::RefPtr<eng::Node> { return BuyCoin::createBuy(false); });
     for (const Case c : {Case{1500, 500, 1, false}, Case{1000, 0, 1, false}, Case{999, 999, 0, true}}) {
         host_.revives = 0;
         data().setGold(c.gold);
