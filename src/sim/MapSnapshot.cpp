@@ -8,7 +8,9 @@ namespace sim {
 
 namespace {
 
-// {"lives": N, "full": bool, "countdown": "mm:ss"}; absent off the map.
+// {"lives": N, "full": bool, "countdown": "mm:ss", "scroll": y}; absent off
+// the map. The scroll is the world picture's offset (0 at the bottom, more
+// negative further up).
 rapidjson::Value mapSection(SnapshotRegistry::Allocator& alloc) {
     eng::Scene* scene = eng::Director::getInstance().getRunningScene();
     auto* map = scene ? dynamic_cast<SelectLevel*>(scene->getChildByName("SelectLevel")) : nullptr;
@@ -17,6 +19,8 @@ rapidjson::Value mapSection(SnapshotRegistry::Allocator& alloc) {
     section.AddMember("lives", map->getCurrLife(), alloc);
     section.AddMember("full", map->isLifeFull(), alloc);
     section.AddMember("countdown", rapidjson::Value(map->getLifeCountdown().c_str(), alloc), alloc);
+    if (const eng::ui::ScrollView* scroll = map->getScrollView())
+        section.AddMember("scroll", scroll->getInnerContainerPosition().y, alloc);
     return section;
 }
 
