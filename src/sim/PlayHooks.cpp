@@ -11,7 +11,7 @@
 #include "src/play/rules/CGameWin.h"
 #include "src/sim/HarnessHooks.h"
 #include "src/sim/PlaySnapshot.h"
-#include "src/sim/TrivialPlayer.h"
+#include "src/sim/player/AutoPlayer.h"
 
 namespace sim {
 
@@ -95,7 +95,7 @@ void registerPlayHooks(HarnessHooks& hooks) {
         const GameScene* play = GameScene::running();
         return play && play->getChildByName(CGameOver::kName);
     });
-    hooks.autoplayFrame = trivialPlayerFrame;
+    hooks.autoplayFrame = autoPlayerFrame;
     hooks.snapshot.addSection(
         "play", [](SnapshotRegistry::Allocator& alloc) { return playSnapshot(GameScene::running(), alloc); });
 }

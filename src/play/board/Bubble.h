@@ -86,7 +86,6 @@ public:
     bool dropDone = false;
     bool hiddenBig = false;
     bool bounceTop = false;  // wheel-mode shots bounce off the top
-    bool surfaceGuard = true;
     bool landed = false;
     bool zombieTouched = false;
     bool burned = false;   // the next death is the burn death

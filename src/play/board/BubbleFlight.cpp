@@ -7,11 +7,10 @@
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleHost.h"
 #include "src/play/board/BubbleNum.h"
+#include "src/play/board/ShotRules.h"
 
 namespace {
 
-constexpr float kTopLine = 0.90625f;   // of the screen height, less a radius
-constexpr float kFloorLine = 0.1875f;  // of the screen height
 constexpr int kSideWallSound = 1;
 
 float degreesOf(eng::Vec2 d) { return std::atan2(d.y, d.x) * 180.f / std::numbers::pi_v<float>; }
@@ -40,22 +39,16 @@ void Bubble::update(float) {
         if (host) host->fireTrail(*this);
     }
 
-    float r = screenW / 22.f;
-    float top = kTopLine * screenH - r;
-    float floor = kFloorLine * screenH;
+    const shotrules::FlightArea area = shotrules::flightArea(screenW, screenH, bounceTop, fire);
     for (int i = 0; i < steps; ++i) {
         eng::Vec2 p = getPosition();
-        if (p.x - r <= 0.f || p.x + r >= screenW) {
-            startPos = p;
+        const shotrules::Wall wall = shotrules::wallAt(area, p, velocity);
+        if (wall != shotrules::Wall::None) startPos = p;
+        if (wall == shotrules::Wall::Side) {
             if (host) host->play_wall_sound(kSideWallSound);
             if (fire) --lives;
-            velocity.x = -velocity.x;
             if (fire) setRotation(getRotation() + 180.f);
-        } else if (p.y - r >= top && bounceTop && !fire) {
-            startPos = p;
-            velocity.y = -velocity.y;
-        } else if (p.y - r <= floor || (fire && p.y - r >= top)) {
-            startPos = p;
+        } else if (wall == shotrules::Wall::Lost) {
             lives = 0;
         }
         if (lives < 1) {

@@ -616,6 +616,11 @@ public:
     float cell() const { return W_ / 11.f; }
     float boardTopLine() const;
 
+    // ---- reading for the player ----
+    // What a shot's landing asks of the board beyond the collision surface.
+    bool shotPastCeiling(eng::Vec2 boardPos) const { return pastCeiling(boardPos); }
+    const Bubble* ceilingCellAbove(eng::Vec2 boardPos) const { return ceilingAbove(boardPos); }
+
 protected:
     GameScene();
 

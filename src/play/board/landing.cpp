@@ -11,11 +11,10 @@
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
 #include "src/play/board/GameScene.h"
+#include "src/play/board/ShotRules.h"
 
 namespace {
 
-constexpr float kBackAlongPath = 40.f;
-constexpr float kNoBest = 10000.f;
 constexpr float kShakeSeconds = 0.055f;
 constexpr float kNearShake = 2.f * 1.5f / 150.f;  // of W, the ring next to the shot
 constexpr float kFarShake = 1.5f / 150.f;         // of W, the ring beyond it
@@ -62,10 +61,8 @@ void GameScene::check_by_side() {
     };
     Bubble* hit = surfaceHitAt(toBoard(s));
     if (!hit && !isWheel() && shot.velocity.y > 0.f && pastCeiling(toBoard(s))) {
-        // Back along its path to the top row, where the ceiling should have
-        // stopped it, and land from there.
-        float rise = toBoard(s).y - CCCalculate::Enter_pos_Back_pos({0.f, 0.f}).y;
-        s = s - shot.velocity * (rise / shot.velocity.y);
+        // Back along its path to the top row, and land from there.
+        s = shotrules::backToTopRow(s, toBoard(s), shot.velocity);
         hit = ceilingAbove(toBoard(s));
     }
     if (hit) landShot(shot, *hit, s);
@@ -101,19 +98,9 @@ Bubble* GameScene::ceilingAbove(eng::Vec2 boardPos) const {
 
 std::optional<eng::Vec2> GameScene::Straighten_pos(const Bubble& hit, const Bubble& shot,
                                                    eng::Vec2 shotPos) const {
-    eng::Vec2 p = shotPos - shot.velocity * kBackAlongPath - board_.parent->getPosition();
+    eng::Vec2 p = shotPos - shot.velocity * shotrules::kBackAlongPath - board_.parent->getPosition();
     if (isWheel()) p = GetPosFromAngle(p);
-    std::optional<eng::Vec2> best;
-    float bestDistance = kNoBest;
-    for (eng::Vec2 cell : CCCalculate::GetRoundPosVt(hit.get_m_pos())) {
-        if (board_.map.count(CellKey::of(cell))) continue;
-        float d = CCCalculate::Enter_pos_Back_pos(cell).distance(p);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = cell;
-        }
-    }
-    return best;
+    return shotrules::nearestFreeNeighbour(board_.map, hit.get_m_pos(), p);
 }
 
 void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {

@@ -105,7 +105,6 @@ TEST_F(BubbleTest, DefaultsOfTheMarks) {
     EXPECT_EQ(b->velocity, eng::Vec2{});
     EXPECT_FLOAT_EQ(b->screenW, 720.f);
     EXPECT_FLOAT_EQ(b->screenH, 1280.f);
-    EXPECT_TRUE(b->surfaceGuard);
     EXPECT_TRUE(b->faceRight);
     EXPECT_FLOAT_EQ(b->popDelay, 1.f);
     EXPECT_FALSE(b->canPop || b->visited || b->dropQueued || b->dropDone || b->bounceTop || b->landed ||

@@ -28,7 +28,6 @@ TEST_F(SurfaceTest, SurfaceHoldsWhatTouchesTheOpenRegion) {
     for (CellKey key : {CellKey{5, 0}, CellKey{5, 1}, CellKey{5, 2}}) expected.push_back(key);
     for (CellKey key : ceiling(6, 9)) expected.push_back(key);
     EXPECT_EQ(surfaceOf(play), expected);
-    for (const auto& b : play.board().surface) EXPECT_TRUE(b->surfaceGuard);
 }
 
 TEST_F(SurfaceTest, EvenRowsShiftedTheStartRowHasElevenCellsAndTheFloodEnds) {

@@ -1,0 +1,109 @@
+#include "src/sim/player/ShotOutcome.h"
+
+#include <vector>
+
+#include "src/play/board/BubbleNum.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int kFirstItemKind = 6;  // rainbows join colours and lava only
+constexpr int kPotValue = 15;      // a falling bubble's rough pot score, in points of the player's scale
+
+bool isAnchor(int kind) {
+    return kind == BubbleNum::Ceiling || kind == BubbleNum::BossPart || kind == BubbleNum::WheelHub;
+}
+
+// The matching rule: a neighbour of the same kind, or anything coloured next
+// to a rainbow; never the ceiling.
+bool joins(int from, int to) {
+    const bool rainbow = from == BubbleNum::Rainbow;
+    if (to != from && !rainbow) return false;
+    if (rainbow && to >= kFirstItemKind) return false;
+    return to != BubbleNum::Ceiling;
+}
+
+std::vector<int> groupFrom(const BoardModel& board, int start) {
+    std::vector<char> seen(size_t(board.size()), 0);
+    std::vector<int> group{start};
+    seen[size_t(start)] = 1;
+    for (size_t next = 0; next < group.size(); ++next) {
+        const int c = group[next];
+        const ModelCell& here = board.cell(c);
+        if (here.clouded && c != start) continue;
+        for (int n : board.ring(c)) {
+            if (n == BoardModel::kNone || seen[size_t(n)] || !board.cell(n).occupied) continue;
+            if (!joins(here.kind, board.cell(n).kind)) continue;
+            seen[size_t(n)] = 1;
+            group.push_back(n);
+        }
+    }
+    return group;
+}
+
+std::vector<char> heldUp(const BoardModel& board) {
+    std::vector<char> reached(size_t(board.size()), 0);
+    std::vector<int> frontier;
+    for (int i = 0; i < board.size(); ++i)
+        if (board.cell(i).occupied && isAnchor(board.cell(i).kind)) {
+            reached[size_t(i)] = 1;
+            frontier.push_back(i);
+        }
+    while (!frontier.empty()) {
+        const int c = frontier.back();
+        frontier.pop_back();
+        for (int n : board.ring(c)) {
+            if (n == BoardModel::kNone || reached[size_t(n)] || !board.cell(n).occupied) continue;
+            reached[size_t(n)] = 1;
+            frontier.push_back(n);
+        }
+    }
+    return reached;
+}
+
+void countLeaving(ShotOutcome& out, CellKey key, int kind) {
+    if (key.row == 0) ++out.roofCleared;
+    if (kind == BubbleNum::AnimalPart) ++out.animalsFreed;
+}
+
+}  // namespace
+
+ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind) {
+    ShotOutcome out;
+    const int at = start.indexOf(cell);
+    if (at == BoardModel::kNone) return out;
+    BoardModel board = start;
+    board.place(at, {kind, true, false});
+    const std::vector<int> group = groupFrom(board, at);
+    if (group.size() > 2 || kind == BubbleNum::Rainbow) {
+        for (int i : group) {
+            countLeaving(out, board.keyOf(i), board.cell(i).kind);
+            board.remove(i);
+        }
+        out.popped = int(group.size()) - 1;
+        out.stays = false;
+    }
+    const std::vector<char> held = heldUp(board);
+    for (int i = 0; i < board.size(); ++i) {
+        const ModelCell& c = board.cell(i);
+        if (!c.occupied || isAnchor(c.kind) || held[size_t(i)]) continue;
+        countLeaving(out, board.keyOf(i), c.kind);
+        if (i == at)
+            out.stays = false;
+        else
+            ++out.dropped;
+        board.remove(i);
+    }
+    out.droppedValue = out.dropped * kPotValue;
+    out.lowestRow = board.lowestRow();
+    if (out.stays) {
+        for (int n : board.ring(at))
+            if (n != BoardModel::kNone && board.cell(n).occupied && board.cell(n).kind == kind)
+                ++out.sameAround;
+        for (int i : groupFrom(board, at)) out.roofInGroup += board.keyOf(i).row == 0 ? 1 : 0;
+    }
+    return out;
+}
+
+}  // namespace sim

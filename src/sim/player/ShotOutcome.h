@@ -1,0 +1,25 @@
+// What one shot landing in a cell would do to the board: the group that
+// pops, the bubbles cut off from the anchors, and how the board is left.
+#pragma once
+
+#include "src/play/board/CellKey.h"
+#include "src/sim/player/BoardModel.h"
+
+namespace sim {
+
+struct ShotOutcome {
+    int popped = 0;
+    int dropped = 0;
+    int roofCleared = 0;   // row 0 cells taken off the board (the classic goal)
+    int animalsFreed = 0;  // animal cells popped or cut loose
+    int sameAround = 0;    // neighbours of the shot's colour, when it stays
+    int roofInGroup = 0;   // row 0 cells in the group it stays in: a match there moves the goal
+    bool stays = true;     // the shot is still on the board afterwards
+    int lowestRow = 0;     // after the shot
+    int droppedValue = 0;  // the pots' worth of what falls, roughly
+};
+
+// The outcome of a bubble of `kind` landing in `cell` of `board`.
+ShotOutcome simulateShot(const BoardModel& board, CellKey cell, int kind);
+
+}  // namespace sim

@@ -1,0 +1,115 @@
+#include "src/sim/player/ShotPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "engine/scene/Director.h"
+#include "src/play/board/BubbleNum.h"
+#include "src/play/board/GameScene.h"
+#include "src/sim/player/ShotOutcome.h"
+#include "src/sim/player/ShotPredictor.h"
+
+namespace sim {
+
+namespace {
+
+// Shallower aims cannot keep the finger 50 px above the launcher on screen.
+constexpr float kFirstDegrees = 8.f;
+constexpr float kLastDegrees = 172.f;
+constexpr float kBand = 51.f;  // just beyond the 50 px band over the launcher
+constexpr float kTouchLengths[] = {300.f, 240.f, 360.f, 180.f, 420.f};
+constexpr int kClassicMode = 0;
+constexpr int kSaveMode = 1;
+
+// The weights of a shot's score: the goal first, then pops and drops, and a
+// board left low and without lone bubbles.
+constexpr float kGoalUnit = 1000.f;
+constexpr float kPop = 10.f;
+constexpr float kSameNeighbour = 4.f;
+constexpr float kRoofSetup = 30.f;  // a pair or more touching row 0: the next match there moves the goal
+constexpr float kLowestRow = 3.f;
+constexpr float kLone = 6.f;
+constexpr float kLonePerRow = 1.f;
+constexpr float kBounce = 0.5f;
+
+eng::Vec2 unitAt(float degrees) {
+    const float a = degrees * std::numbers::pi_v<float> / 180.f;
+    return {std::cos(a), std::sin(a)};
+}
+
+// The shot of each run of equal landings that lies in its middle.
+void closeRun(std::vector<ShotPlan>& run, std::vector<ShotPlan>& out) {
+    if (!run.empty()) out.push_back(run[run.size() / 2]);
+    run.clear();
+}
+
+}  // namespace
+
+ShotPlanner::ShotPlanner(const GameScene& play)
+    : board_(BoardModel::of(play.board().map)),
+      mode_(play.board().record.mode),
+      launcher_(play.launcherPoint()) {
+    const ShotPredictor predictor(play);
+    std::vector<ShotPlan> run;
+    for (float deg = kFirstDegrees; deg <= kLastDegrees; deg += kStepDegrees) {
+        std::optional<eng::Vec2> touch = touchFor(play, unitAt(deg));
+        if (!touch) {
+            closeRun(run, landings_);
+            continue;
+        }
+        // The game's own direction from that touch, rounding and all.
+        const eng::Vec2 direction = (*touch - launcher_).normalized();
+        const PredictedShot shot = predictor.follow(direction);
+        const bool sameRun =
+            !run.empty() && shot.cell && run.back().cell == *shot.cell && run.back().bounces == shot.bounces;
+        if (!sameRun) closeRun(run, landings_);
+        if (shot.cell) run.push_back({*touch, direction, *shot.cell, shot.bounces, 0.f});
+    }
+    closeRun(run, landings_);
+    for (const ShotPlan& plan : landings_)
+        if (std::find(cells_.begin(), cells_.end(), plan.cell) == cells_.end()) cells_.push_back(plan.cell);
+}
+
+std::optional<eng::Vec2> ShotPlanner::touchFor(const GameScene& play, eng::Vec2 direction) const {
+    const eng::Size screen = eng::Director::getInstance().getVisibleSize();
+    for (float length : kTouchLengths) {
+        const eng::Vec2 p = launcher_ + direction * length;
+        if (p.x < 1.f || p.x > screen.width - 1.f || p.y > screen.height - 1.f) continue;
+        if (p.y < launcher_.y + kBand || !play.isAimTouch(p)) continue;
+        return p;
+    }
+    return std::nullopt;
+}
+
+float ShotPlanner::scoreOf(CellKey cell, int kind) const {
+    const ShotOutcome o = simulateShot(board_, cell, kind);
+    float goal = 0.f;
+    if (mode_ == kClassicMode) goal = float(o.roofCleared - (o.stays && cell.row == 0 ? 1 : 0));
+    if (mode_ == kSaveMode) goal = float(o.animalsFreed);
+    float score =
+        kGoalUnit * goal + kPop * float(o.popped) + float(o.droppedValue) - kLowestRow * float(o.lowestRow);
+    if (o.stays) {
+        score += kSameNeighbour * float(o.sameAround);
+        if (mode_ == kClassicMode && o.sameAround > 0) score += kRoofSetup * float(o.roofInGroup);
+        if (o.sameAround == 0) score -= kLone + kLonePerRow * float(cell.row);
+    }
+    return score;
+}
+
+std::optional<ShotPlan> ShotPlanner::best(int kind, std::minstd_rand& tieBreak) const {
+    std::map<CellKey, float> byCell;
+    for (CellKey cell : cells_) byCell[cell] = scoreOf(cell, kind);
+    std::vector<ShotPlan> top;
+    for (ShotPlan plan : landings_) {
+        plan.score = byCell[plan.cell] - kBounce * float(plan.bounces);
+        if (!top.empty() && plan.score < top.front().score) continue;
+        if (!top.empty() && plan.score > top.front().score) top.clear();
+        top.push_back(plan);
+    }
+    if (top.empty()) return std::nullopt;
+    return top[tieBreak() % top.size()];
+}
+
+}  // namespace sim

@@ -1,0 +1,50 @@
+// The player's choice of shot: every direction across the aim's range, a
+// quarter degree apart, flown once with the game's own rules; each landing
+// cell then tried on a light copy of the board and scored.
+#pragma once
+
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "src/play/board/CellKey.h"
+#include "src/sim/player/BoardModel.h"
+
+class GameScene;
+
+namespace sim {
+
+struct ShotPlan {
+    eng::Vec2 touch;      // where the finger goes down and comes up
+    eng::Vec2 direction;  // the direction the game takes from that touch
+    CellKey cell;         // where the shot will rest
+    int bounces = 0;
+    float score = 0.f;
+};
+
+class ShotPlanner {
+public:
+    static constexpr float kStepDegrees = 0.25f;
+
+    // Flies every direction once; the planner holds the landings for the
+    // board as it stands.
+    explicit ShotPlanner(const GameScene& play);
+
+    // The best shot for a bubble of `kind`; ties are broken by `tieBreak`.
+    std::optional<ShotPlan> best(int kind, std::minstd_rand& tieBreak) const;
+    // One shot per run of neighbouring directions landing in the same cell.
+    const std::vector<ShotPlan>& landings() const { return landings_; }
+
+private:
+    std::optional<eng::Vec2> touchFor(const GameScene& play, eng::Vec2 direction) const;
+    float scoreOf(CellKey cell, int kind) const;
+
+    BoardModel board_;
+    int mode_ = 0;
+    eng::Vec2 launcher_;
+    std::vector<ShotPlan> landings_;
+    std::vector<CellKey> cells_;  // the landing cells, each once
+};
+
+}  // namespace sim
