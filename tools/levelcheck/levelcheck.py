@@ -43,9 +43,9 @@ GOAL_SHOW = "wanchengmubiao"  # the animation the game plays when the goal is re
 STDERR_TAIL = 400
 # A run that hangs inside a frame never reaches --max-frames.
 RUN_TIMEOUT = 600
-# Today classic mode with colour bubbles is fully built.
+# Today classic mode with colour bubbles, clouds and bat carriers is fully built.
 BUILT_MODES = {0}
-BUILT_KINDS = set(range(5))
+BUILT_KINDS = set(range(5)) | {make_levels.KINDS["cloud"], make_levels.KINDS["bat"]}
 
 
 def parse_levels(text):
@@ -60,7 +60,11 @@ def parse_levels(text):
 
 
 def default_program():
-    """The most recently built program of the build folders in the tree."""
+    """The program of ./build (where the setup scripts build), else the most
+    recently built program of the build folders in the tree."""
+    usual = os.path.join(ROOT, "build", "orbglimmers")
+    if os.access(usual, os.X_OK):
+        return usual
     found = [os.path.join(ROOT, d, "orbglimmers") for d in os.listdir(ROOT) if d.startswith("build")]
     found = [p for p in found if os.access(p, os.X_OK)]
     return max(found, key=os.path.getmtime) if found else None
@@ -228,8 +232,8 @@ def report_text(figures, infos, command, wall):
     if crashes:
         out += ["", "## Crashes", ""] + ["- level %d: %s" % (n, c.replace("\n", " ")) for n, c in crashes]
     out += ["", "## Not built yet", "",
-            "Levels whose mode or kinds the game does not play yet (today classic mode with colour bubbles",
-            "is fully built); their figures say little until it does.", ""]
+            "Levels whose mode or kinds the game does not play yet (today classic mode with colour bubbles,",
+            "clouds and bat carriers is fully built); their figures say little until it does.", ""]
     for f in figures:
         missing = not_built(f["level"], infos[f["level"]])
         if missing:
