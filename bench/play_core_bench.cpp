@@ -5,110 +5,41 @@
 // top row is popped (target 0.5 ms). The board stripes its rows so each row
 // is a group of its own colour; rows 14 to 16 share one colour.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <string>
 
-#include "engine/anim/ArmatureDataManager.h"
-#include "engine/audio/NullAudioEngine.h"
-#include "engine/notify/NotificationCenter.h"
-#include "engine/res/AnimationCache.h"
-#include "engine/res/FileUtils.h"
-#include "engine/res/SpriteFrameCache.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/LayoutReader.h"
-#include "platform/PlatformBridge.h"
-#include "src/app/AudioManager.h"
-#include "src/app/GameStart.h"
-#include "src/app/GameUtil.h"
-#include "src/data/BubbleDataCenter.h"
-#include "src/data/GameStore.h"
-#include "src/play/board/GameScene.h"
+#include "bench/FullBoardScreen.h"
 #include "src/play/board/lineNode.h"
-#include "tests/support/GameShutdown.h"
+#include "src/play/rules/GameBox2dNode.h"
 
 namespace {
 
-constexpr float kDt = 1.f / 40.f;
-constexpr int kLevel = 2;  // keeps the colours of its file and has no tutorial
-constexpr int kColumns = 11;
+using benchsupport::FullBoardScreen;
+
+constexpr int kColumns = FullBoardScreen::kColumns;
 constexpr int kRows = 30;
-constexpr int kGroupRow = 15;        // middle of the three rows of one colour
-constexpr int kDropFrames = 40;      // one second of the fall
-constexpr int kOpeningLimit = 2000;  // frames the opening may take
+constexpr int kGroupRow = 15;    // middle of the three rows of one colour
+constexpr int kDropFrames = 40;  // one second of the fall
 
-const std::filesystem::path kSourceDir = std::filesystem::path(__FILE__).parent_path().parent_path();
-
-int kindAt(int row) {
+int kindAt(int, int row) {
     if (row == 0) return 0;
     if (row >= kGroupRow - 1 && row <= kGroupRow + 1) return 3;
     return 1 + row % 2;
 }
 
-// A classic level of full rows; odd rows hold one column less. The goal
-// asks for more roof stars than the top row holds, so popping it does not
-// end the level.
-void writeLevel(const std::filesystem::path& dir) {
-    std::filesystem::create_directories(dir / "LevelData");
-    std::ofstream out(dir / "LevelData" / "Level_002.csv");
-    out << "Full board\n0,25,4,20,5700,9700,13800,0,0\nkind,column,row,overlay\n";
-    for (int row = 0; row < kRows; ++row)
-        for (int col = 0; col < kColumns - row % 2; ++col)
-            out << kindAt(row) << ',' << col << ',' << row << ",0\n";
+// A classic level of full rows. The goal asks for more roof stars than the
+// top row holds, so popping it does not end the level.
+std::unique_ptr<FullBoardScreen> openScreen() {
+    return std::make_unique<FullBoardScreen>("og-play-core", kRows, "0,25,4,20,5700,9700,13800,0,0", kindAt);
 }
 
-// A play screen set up as the scene tests do, with the opening over.
-class PlayScreen {
-public:
-    PlayScreen()
-        : dir_(std::filesystem::temp_directory_path() / ("og-play-core-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir_);
-        writeLevel(dir_ / "res");
-        GameStore::open((dir_ / "store").string());
-        eng::AudioEngine::install(std::make_unique<eng::NullAudioEngine>());
-        eng::FileUtils::getInstance().setSearchPaths({(dir_ / "res").string(),
-                                                      (kSourceDir / "tests/play/scene/data").string(),
-                                                      (kSourceDir / "res").string(), OG_BUILD_RES_DIR});
-        GameStart::appStart();
-        GameUtil::setFixedSeed(7);
-        AudioManager::GetInstance()->init();
-        BubbleDataCenter::getInstance()->Readm_propslist(kLevel);
-        eng::RefPtr<eng::Scene> scene = GameScene::scene(kLevel, 0, false, false, false);
-        eng::Director::getInstance().runWithScene(scene.get());
-        play_ = GameScene::running();
-        for (int n = 0; play_ && !play_->isInputEnabled() && n < kOpeningLimit; ++n) frame();
-    }
-    ~PlayScreen() {
-        ogtest::shutDownGame();
-        std::filesystem::remove_all(dir_);
-    }
-    PlayScreen(const PlayScreen&) = delete;
-    PlayScreen& operator=(const PlayScreen&) = delete;
-
-    // Null unless the screen runs and its opening is over.
-    GameScene* play() const { return play_ && play_->isInputEnabled() ? play_ : nullptr; }
-    static void frame() { eng::Director::getInstance().stepFrame(kDt); }
-
-    Bubble* at(int col, int row) const {
-        auto it = play_->board().map.find({col, row});
-        return it == play_->board().map.end() ? nullptr : it->second.get();
-    }
-
-private:
-    std::filesystem::path dir_;
-    GameScene* play_ = nullptr;
-};
-
 // One screen serves every pass that leaves the board as it found it.
-std::unique_ptr<PlayScreen> gShared;
+std::unique_ptr<FullBoardScreen> gShared;
 
 GameScene* sharedPlay(benchmark::State& state) {
-    if (!gShared) gShared = std::make_unique<PlayScreen>();
+    if (!gShared) gShared = openScreen();
     GameScene* play = gShared->play();
     if (!play) state.SkipWithError("the play screen did not open");
     return play;
@@ -185,19 +116,19 @@ void BM_BigDropFrame(benchmark::State& state) {
     size_t falling = 0;
     double worst = 0.;
     for (auto _ : state) {
-        PlayScreen screen;
-        GameScene* play = screen.play();
+        std::unique_ptr<FullBoardScreen> screen = openScreen();
+        GameScene* play = screen->play();
         if (!play) {
             state.SkipWithError("the play screen did not open");
             return;
         }
-        play->matchFrom(screen.at(0, 0));
+        play->matchFrom(screen->at(0, 0));
         play->Check_m_erasr_vt();
         play->check_Drops();
         double total = 0.;
         for (int n = 0; n < kDropFrames; ++n) {
             const auto start = std::chrono::steady_clock::now();
-            PlayScreen::frame();
+            FullBoardScreen::frame();
             const double took =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             total += took;

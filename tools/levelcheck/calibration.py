@@ -1,6 +1,7 @@
 """The calibration rule: new shot counts and star scores from the figures of
-play-tested runs, and the calibration file that make_levels.py reads. RULE
-says it in words; the level report prints it."""
+play-tested runs, and writing the calibration file that make_levels.py reads
+(its read_calibration reads it back). RULE says it in words; the level report
+prints it."""
 
 import math
 
@@ -72,21 +73,6 @@ def adjusted_shots(shots, design_shots, win_rate, spare_median):
         wanted = shots - step
     low, high = shot_bounds(design_shots)
     return min(high, max(low, wanted))
-
-
-def read(path):
-    """Level -> (shots, star1, star2, star3) from the calibration file."""
-    table = {}
-    try:
-        with open(path, encoding="utf-8") as f:
-            lines = [ln.split("#")[0].strip() for ln in f]
-    except OSError:
-        return table
-    for ln in lines:
-        if ln and not ln.startswith("level"):
-            n, *values = (int(v) for v in ln.split(","))
-            table[n] = tuple(values)
-    return table
 
 
 def write(path, table):

@@ -259,7 +259,7 @@ def calibrate(args, chosen):
     if len(levels) < len(chosen):
         print("calibrating %d levels; %d have a mode that is not built yet" % (len(levels), len(chosen) - len(levels)))
     path = os.path.join(args.root, "tools", "levels", "calibration.csv")
-    table = calibration.read(path)
+    table = make_levels.read_calibration(path)
     design = design_shots()
     todo, last = list(levels), {}
     for round_number in range(1, args.rounds + 1):

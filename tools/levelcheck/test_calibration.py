@@ -66,11 +66,10 @@ class CalibrationFile(unittest.TestCase):
     def test_round_trip_and_reach_into_the_level_file(self):
         with tempfile.TemporaryDirectory() as scratch:
             path = os.path.join(scratch, "calibration.csv")
-            self.assertEqual(calibration.read(path), {})
+            self.assertEqual(make_levels.read_calibration(path), {})
             calibration.write(path, {3: (15, 4000, 7000, 9900), 1: (25, 100, 200, 300)})
-            table = calibration.read(path)
+            table = make_levels.read_calibration(path)
             self.assertEqual(table, {1: (25, 100, 200, 300), 3: (15, 4000, 7000, 9900)})
-            self.assertEqual(make_levels.read_calibration(path), table)
             plans = make_levels.parse_design()
             plain = make_levels.build_level(plans[2])
             tuned = make_levels.build_level(plans[2], table)
