@@ -47,6 +47,21 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(dir / "out"),
                 readWholeFile(dir / "err")};
     }
+    // xvfb-run can give the program a virtual X display for windowed runs.
+    static bool haveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+    // The program in a window on a virtual X display. The system's X and GL
+    // libraries keep memory to the end that no build of ours can free, so a
+    // sanitizer build checks this run for everything but leaks.
+    ProgramOutcome runInVirtualWindow(const std::string& args) {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string cmd = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+                                ":detect_leaks=0' xvfb-run -a -s '-screen 0 800x1400x24' '" + OG_PROGRAM +
+                                "' --data-dir '" + (dir / "data").string() + "' " + args + " >'" +
+                                (dir / "out").string() + "' 2>'" + (dir / "err").string() + "' </dev/null";
+        const int status = std::system(cmd.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(dir / "out"),
+                readWholeFile(dir / "err")};
+    }
     // Writes the script file and returns the option that plays it.
     std::string script(const std::string& text) {
         const std::filesystem::path p = dir / "script.jsonl";
