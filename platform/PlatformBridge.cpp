@@ -37,6 +37,11 @@ void PlatformBridge::showInterAd() {
     eng::log::debug("adtime-->%ld", static_cast<long>(eng::WallClock::now()));
 }
 
+void PlatformBridge::reportAnalytics(const std::string& event) {
+    analytics_.push_back(event);
+    eng::log::debug("analytics-->%s", event.c_str());
+}
+
 void PlatformBridge::playVideoAd() {
     ++videoRequests_;
     if (!videoAvailable_ || videoPlaying_) return;

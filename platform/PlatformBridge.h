@@ -1,5 +1,5 @@
-// The phone's platform side, played by the desktop: interstitial ads (a log
-// line), rewarded videos (always available unless switched off), the back
+// The phone's platform side, played by the desktop: interstitial ads and
+// analytics events (log lines), rewarded videos (always available unless switched off), the back
 // key, and the messages it sends into the game through the native entries.
 //
 // A rewarded video either shows a visible stand-in over the running scene
@@ -35,6 +35,9 @@ public:
     bool hasVideoAd() const { return videoAvailable_; }
     // Ignored while a video plays or when none is available.
     void playVideoAd();
+    // One analytics event. No service listens on the desktop: the event is
+    // logged and kept for the state dump.
+    void reportAnalytics(const std::string& event);
 
     // Desktop settings (--no-video; windowed or headless).
     void setVideoAvailable(bool on) { videoAvailable_ = on; }
@@ -53,6 +56,7 @@ public:
     int videoRequests() const { return videoRequests_; }
     bool isVideoPlaying() const { return videoPlaying_; }
     const std::vector<std::string>& messagesSent() const { return messages_; }
+    const std::vector<std::string>& analyticsReports() const { return analytics_; }
 
 private:
     PlatformBridge() = default;
@@ -66,6 +70,7 @@ private:
     int interstitials_ = 0;
     int videoRequests_ = 0;
     std::vector<std::string> messages_;
+    std::vector<std::string> analytics_;
 };
 
 }  // namespace platform

@@ -32,16 +32,21 @@ void complain(const std::string& message) { std::fprintf(stderr, "orbglimmers: %
 
 eng::Scene* runningScene() { return eng::Director::getInstance().getRunningScene(); }
 
+rapidjson::Value strings(const std::vector<std::string>& list, rapidjson::Document::AllocatorType& alloc) {
+    rapidjson::Value out(rapidjson::kArrayType);
+    for (const std::string& m : list)
+        out.PushBack(rapidjson::Value(m.c_str(), rapidjson::SizeType(m.size()), alloc), alloc);
+    return out;
+}
+
 rapidjson::Value platformSection(rapidjson::Document::AllocatorType& alloc) {
     const platform::PlatformBridge& bridge = platform::PlatformBridge::getInstance();
     rapidjson::Value out(rapidjson::kObjectType);
     out.AddMember("interstitials", bridge.interstitialsShown(), alloc);
     out.AddMember("video_requests", bridge.videoRequests(), alloc);
     out.AddMember("video_playing", bridge.isVideoPlaying(), alloc);
-    rapidjson::Value messages(rapidjson::kArrayType);
-    for (const std::string& m : bridge.messagesSent())
-        messages.PushBack(rapidjson::Value(m.c_str(), rapidjson::SizeType(m.size()), alloc), alloc);
-    out.AddMember("messages", messages, alloc);
+    out.AddMember("messages", strings(bridge.messagesSent(), alloc), alloc);
+    out.AddMember("analytics", strings(bridge.analyticsReports(), alloc), alloc);
     return out;
 }
 

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kReceiverZ = 9999;
+constexpr int kFirstBoosterItem = 11;  // analytics items of the three start boosters
 constexpr int kSettingsZ = 20;
 constexpr int kHaloZ = 4;
 constexpr const char* kMaskPicture = "720_1040.png";
@@ -73,6 +74,9 @@ void GameScene::setDefaults() {
     start_.sparkRain = dc->startItem == 2;
     start_.aimAssist = dc->startItem == 3;
     start_.boosts = {dc->startBoost1, dc->startBoost2, dc->startBoost3};
+    if (dc->startItem > 0) Report_Item(dc->startItem);
+    for (size_t i = 0; i < start_.boosts.size(); ++i)
+        if (start_.boosts[i]) Report_Item(kFirstBoosterItem + int(i));
     start_.collisionDistance = W_ / 22.f * kCollisionFactor;
     scroll_.slowFirstScroll = start_.sparkRain;
     if (dc->isFirstLogin() && start_.level == 1) {

@@ -561,6 +561,11 @@ public:
     void delay_show_gamewin(eng::Node*) { show_gamewin(); }
     // The pause dialog's give-up: the game-over dialog without a cutscene.
     void show_gameover();
+    // Analytics: a level's result (0 given up, 1 won, 2 the highest unlocked
+    // level after a win) and an item used (1..3 the potions, 9 a continue,
+    // 11..13 the start boosters).
+    void Report_Level(int level, int result) const;
+    void Report_Item(int item) const;
     // The bonus shots after the goal: every launcher bubble thrown into the pots.
     void shoot_all_balls();
     void shoot_allBall(eng::Node*);

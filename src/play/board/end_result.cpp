@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "src/app/AdPlayer.h"
 #include "src/app/AudioManager.h"
+#include "src/data/BubbleDataCenter.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/GameScene.h"
 #include "src/play/rules/CGameOver.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr float kNoShotsWait = 0.5f;  // seconds the launcher must stay empty
+constexpr int kContinueItem = 9;      // analytics item of a bought or watched continue
 constexpr const char* kCutsceneName = "CustscenesAnimatiom";
 constexpr int kCutsceneZ = 10;
 constexpr int kWonMusic = 0;
@@ -109,6 +111,7 @@ void GameScene::delay_show_revive(eng::Node*) {
 }
 
 void GameScene::add_five_ball_and_lava() {
+    Report_Item(kContinueItem);
     if (character_.witch) {
         character_.witch->getAnimation()->setMovementEventCallFunc(
             [this](eng::Armature*, eng::MovementEventType type, const std::string& name) {
@@ -185,6 +188,10 @@ void GameScene::show_gamewin() {
     if (eng::RefPtr<CGameWin> win =
             CGameWin::createWin(start_.level, score_.score, score_.stars, counts, this))
         addChild(win, CGameWin::kZOrder);
+    Report_Level(start_.level, 1);
+    // Building the dialog stored the win, which may have raised the highest level.
+    const int highest = BubbleDataCenter::getInstance()->getLevelLock();
+    if (start_.level < highest) Report_Level(highest, 2);
 }
 
 void GameScene::show_gameover() {
@@ -201,6 +208,7 @@ void GameScene::show_gameover() {
         parts_.physics ? parts_.physics->colourTallies() : std::array<int, 5>{}, true);
     if (eng::RefPtr<CGameOver> over = CGameOver::createOver(start_.level, counts, this))
         addChild(over, CGameOver::kZOrder);
+    Report_Level(start_.level, 0);
 }
 
 void GameScene::goToMap() {

@@ -2,7 +2,10 @@
 // victory and the won cutscene, the out-of-shots continue offer, its refusal
 // and the revive, the give-up, and what each one stores.
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "platform/PlatformBridge.h"
 #include "play/endlevel/EndLevelFixture.h"
 #include "src/play/rules/CGameOver.h"
 #include "src/play/rules/CGameWin.h"
@@ -13,6 +16,14 @@ namespace {
 GameRevive* offerOf(const GameScene& play) {
     return dynamic_cast<GameRevive*>(play.getChildByName(GameRevive::kName));
 }
+
+// The analytics events reported since `before` of them had been.
+std::vector<std::string> reportsSince(size_t before) {
+    const std::vector<std::string>& all = platform::PlatformBridge::getInstance().analyticsReports();
+    return {all.begin() + std::ptrdiff_t(std::min(before, all.size())), all.end()};
+}
+
+size_t reportCount() { return platform::PlatformBridge::getInstance().analyticsReports().size(); }
 
 }  // namespace
 
@@ -58,6 +69,7 @@ TEST_F(EndLevelTest, ShotsLeftAtTheGoalAreThrownIntoThePotsBeforeTheWin) {
 
 TEST_F(EndLevelTest, AWinStoresTheScoreTheStarsAndTheUnlock) {
     GameScene& play = ready(kWinLevel);
+    const size_t before = reportCount();
     shootUp(play, BubbleNum::Blue);
     ASSERT_TRUE(runUntil([&] { return hasChild(play, CGameWin::kName); }));
     const auto* win = dynamic_cast<CGameWin*>(play.getChildByName(CGameWin::kName));
@@ -68,6 +80,7 @@ TEST_F(EndLevelTest, AWinStoresTheScoreTheStarsAndTheUnlock) {
     EXPECT_EQ(dc.getLevelStar(kWinLevel), play.scoreState().stars);
     EXPECT_EQ(dc.getLevelLock(), 2);
     EXPECT_EQ(dc.getShowMapLevel(), kWinLevel);
+    EXPECT_EQ(reportsSince(before), (std::vector<std::string>{"level 1 result 1", "level 2 result 2"}));
 }
 
 TEST_F(EndLevelTest, TheWonDialogsExitLeadsToTheLevelMap) {
@@ -123,7 +136,9 @@ TEST_F(EndLevelTest, AReviveAddsThreeBubblesAndShotsAndReopensPlay) {
     GameScene& play = ready(kLoseLevel);
     shootUp(play, BubbleNum::Red);
     ASSERT_TRUE(runUntil([&] { return offerOf(play) != nullptr; }));
+    const size_t before = reportCount();
     offerOf(play)->BuyProp();
+    EXPECT_EQ(reportsSince(before), std::vector<std::string>{"item 9"});
     EXPECT_FALSE(play.scoreState().goalReached);
     EXPECT_TRUE(play.endLevel().revivePending);
     EXPECT_TRUE(play.isAddingShots());
@@ -139,7 +154,10 @@ TEST_F(EndLevelTest, AReviveAddsThreeBubblesAndShotsAndReopensPlay) {
 
 TEST_F(EndLevelTest, GivingUpShowsTheGameOverAtOnce) {
     GameScene& play = ready(kLoseLevel);
+    const size_t before = reportCount();
     play.show_gameover();
+    EXPECT_EQ(reportsSince(before),
+              std::vector<std::string>{"level " + std::to_string(kLoseLevel) + " result 0"});
     EXPECT_TRUE(hasChild(play, CGameOver::kName));
     EXPECT_FALSE(play.isPlayRunning());
     EXPECT_TRUE(play.parts().settings->isPlayLocked());

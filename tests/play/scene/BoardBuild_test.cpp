@@ -1,8 +1,11 @@
 // The board a play screen builds from its level file: the ceiling, the
 // cells and kinds, what is dropped, sorting, the mode lists, the launcher
-// queue and where the board sits on screen.
+// queue, where the board sits on screen, and what it reports.
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "platform/PlatformBridge.h"
 #include "play/scene/SceneFixture.h"
 #include "src/play/board/BubbleNum.h"
 
@@ -217,4 +220,12 @@ TEST_F(BoardBuildTest, MissingLevelFileStillBuildsCeilingAndQueue) {
     GameScene& play = start(999);
     EXPECT_EQ(play.board().map.size(), 13u);
     EXPECT_EQ(play.launcher().queue.size(), size_t(NormalObj{}.shotCount));
+}
+
+TEST_F(BoardBuildTest, ThePotionAndTheBoostersTakenAlongAreReported) {
+    const std::vector<std::string>& reports = platform::PlatformBridge::getInstance().analyticsReports();
+    const size_t before = reports.size();
+    start(1, 3, true, false, true);
+    EXPECT_EQ(std::vector<std::string>(reports.begin() + std::ptrdiff_t(before), reports.end()),
+              (std::vector<std::string>{"item 3", "item 11", "item 13"}));
 }
