@@ -7,8 +7,9 @@ import math
 
 RULE = """\
 Shots move in steps, a round at a time, so that each change is measured before the next: a level won
-in fewer than 40 % of its runs gets one step more shots; a level won in every run with a median of at
-least half of its shots (and at least 3) left when the goal was reached gets one step fewer. A step is
+in fewer than half of its runs gets one step more shots (a margin over the 40 % every level must
+reach, since ten seeds are a small sample); a level won in every run with a median of at least half of
+its shots (and at least 3) left when the goal was reached gets one step fewer. A step is
 15 % of the shots, at least 1; shots stay within 0.75 and 1.5 times the design's own estimate (the
 built-in player aims better than most people, so easy levels are cut only a little) and within 5..60.
 Stars come from the scores of the winning runs at the final shot count: star 1 is their 10th
@@ -16,7 +17,7 @@ percentile (what most winning runs reach), star 2 their median and star 3 their 
 the best tenth reach), each rounded down to 100 and then pushed apart to at least 100 above the one
 before. A level without a winning run keeps its star scores."""
 
-LOW_WIN_RATE = 0.40
+LOW_WIN_RATE = 0.50
 EASY_SPARE_SHARE = 0.50
 EASY_SPARE_MIN = 3
 STEP_SHARE = 0.15

@@ -45,8 +45,8 @@ class AdjustedShots(unittest.TestCase):
         # shots, design shots, win rate, median spare -> next shots
         cases = [
             (20, 20, 0.0, None, 23),    # hard: +15 %
-            (20, 20, 0.39, 1, 23),
-            (20, 20, 0.40, 1, 20),      # at the line: kept
+            (20, 20, 0.49, 1, 23),
+            (20, 20, 0.50, 1, 20),      # at the line: kept
             (20, 20, 0.9, 15, 20),      # easy but not always won
             (20, 20, 1.0, 9, 20),       # spare below half
             (20, 20, 1.0, 10, 17),      # spare at half: -15 %
