@@ -43,23 +43,6 @@ protected:
     static float W(const GameScene& play) { return play.cell() * 11.f; }
     static TheBatControl& bats(const GameScene& play) { return *play.batState().control.get(); }
 
-    static Bubble* at(const GameScene& play, int col, int row) {
-        auto it = play.board().map.find({col, row});
-        return it == play.board().map.end() ? nullptr : it->second.get();
-    }
-
-    static eng::NullAudioEngine& audio() {
-        return dynamic_cast<eng::NullAudioEngine&>(eng::AudioEngine::instance());
-    }
-
-    static int played(int sound) {
-        const std::string file = AudioManager::GetInstance()->soundFile(sound);
-        const auto& calls = audio().calls();
-        return int(std::count_if(calls.begin(), calls.end(), [&](const eng::AudioCall& c) {
-            return c.op == "playEffect" && c.path == file;
-        }));
-    }
-
     // The reds pop with the shot standing at (3, 0), and the board drops
     // what hung from them, as the after-shot step does.
     static void popTheReds(GameScene& play) {

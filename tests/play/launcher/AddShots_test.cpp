@@ -24,7 +24,7 @@ TEST_F(LauncherTest, EachAddedShotArrivesAfterItsFlightAndCounts) {
     const size_t before = play.launcher().queue.size();
     const size_t spritesBefore = flyingShots(play);
     play.add_ball(3, {100.f, 900.f});
-    EXPECT_EQ(soundsPlayed(kAddSound), 1);
+    EXPECT_EQ(played(kAddSound), 1);
     EXPECT_TRUE(play.isAddingShots());
     EXPECT_EQ(flyingShots(play), spritesBefore + 3);
     frames(kFlightFrames + 1);

@@ -54,12 +54,4 @@ protected:
             b->change_type(colours.empty() ? int(BubbleNum::Black) : colours[i++ % colours.size()]);
         }
     }
-
-    static int soundsPlayed(int id) {
-        auto& audio = dynamic_cast<eng::NullAudioEngine&>(eng::AudioEngine::instance());
-        const std::string file = AudioManager::GetInstance()->soundFile(id);
-        return int(std::count_if(audio.calls().begin(), audio.calls().end(), [&](const eng::AudioCall& c) {
-            return c.op == "playEffect" && c.path == file;
-        }));
-    }
 };

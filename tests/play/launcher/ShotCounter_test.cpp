@@ -61,7 +61,7 @@ class FiveLeftTest : public LauncherTest, public ::testing::WithParamInterface<F
 TEST_P(FiveLeftTest, SoundTwentyEightPlaysOnlyWithFiveBubblesQueued) {
     GameScene& play = open(GetParam().level);
     play.advance_launcher();
-    EXPECT_EQ(soundsPlayed(kFiveLeftSound), GetParam().sounds);
+    EXPECT_EQ(played(kFiveLeftSound), GetParam().sounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Queues, FiveLeftTest,

@@ -84,10 +84,10 @@ TEST_F(LauncherTest, TheSwapButtonSwapsOnTouchDownWithSoundZero) {
     Bubble* current = play.launcher().queue[0].get();
     play.change_ball(nullptr, eng::ui::TouchEventType::ENDED);
     EXPECT_EQ(play.launcher().queue[0].get(), current);
-    EXPECT_EQ(soundsPlayed(kSwapSound), 0);
+    EXPECT_EQ(played(kSwapSound), 0);
     play.change_ball(nullptr, eng::ui::TouchEventType::BEGAN);
     EXPECT_NE(play.launcher().queue[0].get(), current);
-    EXPECT_EQ(soundsPlayed(kSwapSound), 1);
+    EXPECT_EQ(played(kSwapSound), 1);
 }
 
 TEST_F(LauncherTest, TheSwapButtonDoesNothingWhileAShotFlies) {
@@ -98,7 +98,7 @@ TEST_F(LauncherTest, TheSwapButtonDoesNothingWhileAShotFlies) {
     play.change_ball(nullptr, eng::ui::TouchEventType::BEGAN);
     EXPECT_EQ(play.launcher().queue[0].get(), flying);
     EXPECT_EQ(play.launcher().queue[1].get(), next);
-    EXPECT_EQ(soundsPlayed(kSwapSound), 0);
+    EXPECT_EQ(played(kSwapSound), 0);
 }
 
 TEST_F(LauncherTest, TheSwapButtonLeavesALoadedItemInFront) {

@@ -29,25 +29,6 @@ protected:
         return play;
     }
 
-    // The board's bubble at a cell, or null.
-    static Bubble* at(const GameScene& play, int col, int row) {
-        auto it = play.board().map.find({col, row});
-        return it == play.board().map.end() ? nullptr : it->second.get();
-    }
-
-    static eng::NullAudioEngine& audio() {
-        return dynamic_cast<eng::NullAudioEngine&>(eng::AudioEngine::instance());
-    }
-
-    // How often the sound with this number has been played.
-    static int played(int sound) {
-        const std::string file = AudioManager::GetInstance()->soundFile(sound);
-        const auto& calls = audio().calls();
-        return int(std::count_if(calls.begin(), calls.end(), [&](const eng::AudioCall& c) {
-            return c.op == "playEffect" && c.path == file;
-        }));
-    }
-
     static std::vector<CellKey> cellsOf(const std::vector<eng::Vec2>& cells) {
         std::vector<CellKey> out;
         for (eng::Vec2 c : cells) out.push_back(CellKey::of(c));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,6 +51,25 @@ protected:
         GameScene::setStepObserver(nullptr);
         ogtest::shutDownGame();
         std::filesystem::remove_all(dir_);
+    }
+
+    // The board's bubble at a cell, or null.
+    static Bubble* at(const GameScene& play, int col, int row) {
+        auto it = play.board().map.find({col, row});
+        return it == play.board().map.end() ? nullptr : it->second.get();
+    }
+
+    static eng::NullAudioEngine& audio() {
+        return dynamic_cast<eng::NullAudioEngine&>(eng::AudioEngine::instance());
+    }
+
+    // How often the sound with this number has been started (looping or not).
+    static int played(int sound, bool loop = false) {
+        const std::string file = AudioManager::GetInstance()->soundFile(sound);
+        const auto& calls = audio().calls();
+        return int(std::count_if(calls.begin(), calls.end(), [&](const eng::AudioCall& c) {
+            return c.op == "playEffect" && c.path == file && c.loop == loop;
+        }));
     }
 
     // Reads the level file as the pre-level dialog does and runs a play

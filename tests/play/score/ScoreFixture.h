@@ -26,24 +26,6 @@ protected:
         return play;
     }
 
-    static Bubble* at(const GameScene& play, int col, int row) {
-        auto it = play.board().map.find({col, row});
-        return it == play.board().map.end() ? nullptr : it->second.get();
-    }
-
-    static eng::NullAudioEngine& audio() {
-        return dynamic_cast<eng::NullAudioEngine&>(eng::AudioEngine::instance());
-    }
-
-    // How often the sound with this number has been started (looping or not).
-    static int played(int sound, bool loop = false) {
-        const std::string file = AudioManager::GetInstance()->soundFile(sound);
-        const auto& calls = audio().calls();
-        return int(std::count_if(calls.begin(), calls.end(), [&](const eng::AudioCall& c) {
-            return c.op == "playEffect" && c.path == file && c.loop == loop;
-        }));
-    }
-
     static int childrenNamed(const eng::Node& parent, const std::string& name) {
         const auto& children = parent.getChildren();
         return int(std::count_if(children.begin(), children.end(),
