@@ -30,7 +30,13 @@ void appIcon(cairo_t* cr, double w, double h) {
 }
 
 void logo(cairo_t* cr, double w, double h) {
-    glow(cr, w / 2, h / 2, w * 0.5, hex(0x9a6aff, 0.35));
+    // An oval glow that fades out inside the picture: a round one as wide as
+    // the logo would be cut off flat at its top and bottom edges.
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, 1, h / w);
+    glow(cr, 0, 0, w * 0.5, hex(0x9a6aff, 0.35));
+    cairo_restore(cr);
     for (int i = 0; i < 5; ++i) {
         double a = kPi * (1.1 + i * 0.2);
         glossySphere(cr, w / 2 + w * 0.42 * std::cos(a), h * 0.9 + h * 0.7 * std::sin(a), h * 0.1,
