@@ -405,10 +405,11 @@ void addDialogs(Catalog& c) {
     c.file("newres/reward_firee_ball.png", 130, 130, itemDraw(1, false));
     c.file("newres/reward_magic_ball.png", 130, 130, itemDraw(3, false));
 
-    // Settings switches.
+    // Settings switches. The music button shows "Music_set_sound" and the
+    // sound button "Music_set_music", so the note goes in the "sound" files.
     for (bool note : {true, false})
         for (bool off : {false, true})
-            c.file(std::string("Layout/Res_Shared/Music_set_") + (note ? "music" : "sound") +
+            c.file(std::string("Layout/Res_Shared/Music_set_") + (note ? "sound" : "music") +
                        (off ? "_black" : "") + ".png",
                    100, 100,
                    [note, off](cairo_t* cr, double w, double h) { musicIcon(cr, w, h, note, off); });
