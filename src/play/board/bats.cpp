@@ -234,7 +234,10 @@ void GameScene::Check_Flying_bat() {
         for (const eng::RefPtr<Bubble>& b : carriers) {
             letBatGo(*this, *b);
             dropBall(b.get());
-            match_.erase.push_back(b->get_m_pos());
+            // A waiting carrier left the board when it was cut loose; its old
+            // cell may hold another bubble by now, which must stay.
+            const auto it = board_.map.find(CellKey::of(b->get_m_pos()));
+            if (it != board_.map.end() && it->second == b) match_.erase.push_back(b->get_m_pos());
         }
     }
     Check_m_erasr_vt();
