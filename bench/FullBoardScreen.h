@@ -16,12 +16,12 @@
 #include "engine/res/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "src/app/AudioManager.h"
 #include "src/app/GameStart.h"
-#include "src/app/GameUtil.h"
+#include "src/common/AudioManager.h"
+#include "src/common/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/GameStore.h"
-#include "src/play/board/GameScene.h"
+#include "src/play/scene/GameScene.h"
 #include "tests/support/GameShutdown.h"
 
 namespace benchsupport {

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "bench/FullBoardScreen.h"
-#include "src/play/board/lineNode.h"
 #include "src/play/rules/GameBox2dNode.h"
+#include "src/play/scene/lineNode.h"
 
 namespace {
 

@@ -8,6 +8,8 @@ else()
   set(OG_ASSET_DIR ${PROJECT_BINARY_DIR}/res)
 endif()
 add_custom_target(og_assets ALL)
+# Make and Ninja alike: the generators' stamps need their folder first.
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/stamps)
 
 function(og_add_asset_generator target)
   if(OG_PREBUILT_ASSETS)
@@ -38,6 +40,6 @@ if(NOT OG_PREBUILT_ASSETS)
 endif()
 
 # The program finds the build tree's resources when it is not installed.
-target_compile_definitions(og_game PUBLIC OG_BUILD_RES_DIR="${OG_ASSET_DIR}")
+target_compile_definitions(og_sim PUBLIC OG_BUILD_RES_DIR="${OG_ASSET_DIR}")
 
 add_subdirectory(tools)

@@ -1,13 +1,22 @@
-# src/: the game, as a library (tests link it) plus the program.
-file(GLOB_RECURSE OG_GAME_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
-list(REMOVE_ITEM OG_GAME_SOURCES ${PROJECT_SOURCE_DIR}/src/main.cpp)
-add_library(og_game STATIC ${OG_GAME_SOURCES})
-target_include_directories(og_game PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(og_game PUBLIC og_platform box2d::box2d)
-# The platform side calls the native entries that the game defines. A third
-# scan lets game code pulled in late (harness -> platform -> entries) resolve.
-target_link_libraries(og_platform INTERFACE og_game)
-set_property(TARGET og_platform PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
+# src/: the game, one static library per layer, each linking only the layers
+# it may use (the layer test checks the includes against the same table).
+function(og_add_layer target)
+  cmake_parse_arguments(L "" "" "DIRS;LINKS" ${ARGN})
+  set(sources "")
+  foreach(d ${L_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${d}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_link_libraries(${target} PUBLIC ${L_LINKS})
+endfunction()
+
+og_add_layer(og_data DIRS data LINKS og_platform)
+og_add_layer(og_common DIRS common LINKS og_data)
+og_add_layer(og_play DIRS play LINKS og_common box2d::box2d)
+og_add_layer(og_meta DIRS meta LINKS og_play)
+og_add_layer(og_app DIRS app LINKS og_meta)
+og_add_layer(og_sim DIRS sim LINKS og_app)
 
 add_executable(orbglimmers ${PROJECT_SOURCE_DIR}/src/main.cpp)
-target_link_libraries(orbglimmers PRIVATE og_game)
+target_link_libraries(orbglimmers PRIVATE og_sim)

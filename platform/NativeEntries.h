@@ -1,12 +1,20 @@
 // The two native entries through which the phone's platform side calls into
-// the game. The game defines them; the platform stand-in calls them on the
-// frame thread, as the phone's platform side queues them there.
+// the game. The game registers them at start-up (the platform side links
+// nothing of the game); the platform stand-in calls them on the frame
+// thread, as the phone's platform side queues them there. An entry not
+// registered is skipped.
 #pragma once
 
-extern "C" {
+namespace platform {
 
-// A rewarded video was closed.
-void Java_com_quarnfel_vro_AppActivity_closeVideo();
-// A text message (UTF-8) for the game; env and object are unused off the phone.
-void Java_com_wrenq_Orbglimmers_Orbglimmers_SendToGame(void* env, void* object, const char* message);
-}
+struct NativeEntries {
+    // A rewarded video was closed.
+    void (*closeVideo)() = nullptr;
+    // A text message (UTF-8) for the game; env and object are unused off the phone.
+    void (*sendToGame)(void* env, void* object, const char* message) = nullptr;
+};
+
+void setNativeEntries(const NativeEntries& entries);
+const NativeEntries& nativeEntries();
+
+}  // namespace platform

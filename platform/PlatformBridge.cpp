@@ -63,7 +63,7 @@ void PlatformBridge::finishShownVideo() {
     if (overlay_) overlay_->removeFromParent();
     overlay_.reset();
     videoPlaying_ = false;
-    Java_com_quarnfel_vro_AppActivity_closeVideo();
+    if (auto entry = nativeEntries().closeVideo) entry();
 }
 
 void PlatformBridge::closeVideo() {
@@ -73,7 +73,7 @@ void PlatformBridge::closeVideo() {
 
 void PlatformBridge::sendToGame(const std::string& message) {
     messages_.push_back(message);
-    Java_com_wrenq_Orbglimmers_Orbglimmers_SendToGame(nullptr, nullptr, message.c_str());
+    if (auto entry = nativeEntries().sendToGame) entry(nullptr, nullptr, message.c_str());
 }
 
 void PlatformBridge::backKey() { sendToGame("ExitGame"); }

@@ -3,8 +3,8 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
-#include "src/app/AudioManager.h"
-#include "src/app/GameUtil.h"
+#include "src/common/AudioManager.h"
+#include "src/common/GameUtil.h"
 
 using eng::ui::TouchEventType;
 using eng::ui::Widget;

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
-#include "src/app/GameDialog.h"
+#include "src/common/GameDialog.h"
 
 class CAboutLayer : public eng::Layer, public GameDialog {
 public:

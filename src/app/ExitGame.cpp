@@ -4,9 +4,9 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
-#include "src/app/AudioManager.h"
-#include "src/app/DialogOwl.h"
-#include "src/app/GameUtil.h"
+#include "src/common/AudioManager.h"
+#include "src/common/DialogOwl.h"
+#include "src/common/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
 
 using eng::ui::TouchEventType;

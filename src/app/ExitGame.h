@@ -6,7 +6,7 @@
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/ui/Widget.h"
-#include "src/app/GameDialog.h"
+#include "src/common/GameDialog.h"
 
 namespace eng {
 class Armature;

@@ -8,22 +8,25 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "src/app/CAboutLayer.h"
-#include "src/app/DialogFactory.h"
 #include "src/app/ExitGame.h"
 #include "src/app/GameStart.h"
-#include "src/app/GameUtil.h"
-#include "src/app/PauseLayer.h"
+#include "src/app/NativeEntries.h"
 #include "src/app/StartLayer.h"
+#include "src/common/DialogFactory.h"
+#include "src/common/GameUtil.h"
+#include "src/common/PauseLayer.h"
+#include "src/common/SceneFactory.h"
 #include "src/data/UserDataCenter.h"
 #include "src/meta/BuyCoin.h"
 #include "src/meta/SelectLevel.h"
-#include "src/play/board/GameScene.h"
+#include "src/play/scene/GameScene.h"
 
 GameApplication::~GameApplication() {
     if (launched_) GameStart::appEnd();
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    connectLayers();
     setUpView();
     eng::Director& director = eng::Director::getInstance();
     director.setDesignResolution({720.f, 1280.f});
@@ -32,7 +35,6 @@ bool GameApplication::applicationDidFinishLaunching() {
     launched_ = true;
     countLaunch();
     GameUtil::initRandSeed();
-    registerDialogs();
     eng::log::debug("path-->%s", eng::FileUtils::getInstance().writablePath().c_str());
     director.runWithScene(StartLayer::scene().get());
     return true;
@@ -59,13 +61,15 @@ void GameApplication::putResourcesFirst() const {
     files.setSearchPaths(paths);
 }
 
-void GameApplication::registerDialogs() {
+void GameApplication::connectLayers() {
+    registerNativeEntries();
     DialogFactory::setExitDialog([]() -> eng::RefPtr<eng::Node> { return ExitGame::create(); });
     DialogFactory::setAboutDialog([]() -> eng::RefPtr<eng::Node> { return CAboutLayer::create(); });
     DialogFactory::setCoinShop([]() -> eng::RefPtr<eng::Node> { return BuyCoin::createBuy(false); });
     // The play screen may not know the map; it reaches it and the pause
     // dialog reaches its give-up through these.
-    GameScene::setMapScene([] { return SelectLevel::scene(); });
+    SceneFactory::setMapScene([] { return SelectLevel::scene(); });
+    SceneFactory::setTitleScene([] { return StartLayer::scene(); });
     PauseLayer::setGiveUp([](eng::Node& screen) {
         if (auto* play = dynamic_cast<GameScene*>(&screen)) play->show_gameover();
     });

@@ -27,12 +27,15 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
+    // What start-up hands to the lower layers so they can reach up: the
+    // native entries, the dialog and screen makers, the pause dialog's
+    // give-up. Tests that run screens without the application call it too.
+    static void connectLayers();
+
 private:
     void setUpView() const;
     void putResourcesFirst() const;
     static void countLaunch();
-    // The title's exit and about dialogs.
-    static void registerDialogs();
 
     Settings settings_;
     bool launched_ = false;

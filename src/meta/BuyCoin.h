@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextBMFont.h"
-#include "src/app/GameDialog.h"
+#include "src/common/GameDialog.h"
 
 class BuyCoin : public eng::Layer, public GameDialog {
 public:

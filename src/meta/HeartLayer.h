@@ -9,7 +9,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "src/app/GameDialog.h"
+#include "src/common/GameDialog.h"
 
 class LivesHost;
 

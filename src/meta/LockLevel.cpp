@@ -10,8 +10,8 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextBMFont.h"
-#include "src/app/AudioManager.h"
-#include "src/app/GameUtil.h"
+#include "src/common/AudioManager.h"
+#include "src/common/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
 
 namespace {

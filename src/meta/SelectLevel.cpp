@@ -9,10 +9,10 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
-#include "src/app/AudioManager.h"
-#include "src/app/PBGameSet.h"
-#include "src/app/RecieveFromAndroid.h"
-#include "src/app/StartLayer.h"
+#include "src/common/AudioManager.h"
+#include "src/common/PBGameSet.h"
+#include "src/common/RecieveFromAndroid.h"
+#include "src/common/SceneFactory.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/meta/MapHooks.h"
 
@@ -107,7 +107,7 @@ void SelectLevel::listenForBackKey() {
     keys->onKeyReleased = [this](eng::KeyCode key) {
         if (key != eng::KeyCode::Back || !backKeyEnabled_) return;
         backKeyEnabled_ = false;
-        eng::Director::getInstance().replaceScene(StartLayer::scene().get());
+        SceneFactory::open(SceneFactory::createTitleScene());
     };
     eng::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(keys.get(), this);
 }

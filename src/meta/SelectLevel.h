@@ -30,7 +30,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
-#include "src/app/GameUtil.h"
+#include "src/common/GameUtil.h"
 #include "src/data/CsvTable.h"
 #include "src/meta/LivesHost.h"
 

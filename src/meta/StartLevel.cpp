@@ -11,15 +11,15 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
-#include "src/app/AudioManager.h"
-#include "src/app/DialogBackdrop.h"
-#include "src/app/GameUtil.h"
-#include "src/app/TheMaskLayer.h"
+#include "src/common/AudioManager.h"
+#include "src/common/DialogBackdrop.h"
+#include "src/common/GameUtil.h"
+#include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/Lives.h"
 #include "src/meta/HeartLayer.h"
 #include "src/meta/LivesHost.h"
-#include "src/play/board/GameScene.h"
+#include "src/play/scene/PlayEntry.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ bool StartLevel::playLevel(int level, int potion, const bool boosters[kBoosters]
     dc.setCurrLevel(level);
     dc.Readm_propslist(level);
     eng::Director::getInstance().replaceScene(
-        GameScene::scene(level, potion, boosters[0], boosters[1], boosters[2]).get());
+        playScene(level, potion, boosters[0], boosters[1], boosters[2]).get());
     return true;
 }
 

@@ -12,7 +12,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
-#include "src/app/GameDialog.h"
+#include "src/common/GameDialog.h"
 
 class LivesHost;
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TextBMFont.h"
-#include "src/app/AdPlayer.h"
+#include "src/common/AdPlayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/LevelHeaders.h"
 #include "src/meta/MapGeometry.h"

@@ -5,7 +5,7 @@
 
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
-#include "src/app/AdPlayer.h"
+#include "src/common/AdPlayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/Lives.h"
 #include "src/meta/MapHooks.h"

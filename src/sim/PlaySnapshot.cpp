@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "src/play/board/Bubble.h"
-#include "src/play/board/GameScene.h"
+#include "src/play/scene/GameScene.h"
 
 namespace sim {
 

@@ -24,8 +24,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutReader.h"
 #include "platform/PlatformBridge.h"
-#include "src/app/AudioManager.h"
+#include "src/app/GameApplication.h"
 #include "src/app/GameStart.h"
+#include "src/common/AudioManager.h"
 #include "src/data/GameStore.h"
 #include "support/EngineFixture.h"
 #include "support/GameShutdown.h"
@@ -36,6 +37,7 @@ inline std::string appDataDir() { return std::string(OG_SOURCE_DIR) + "/tests/ap
 class AppTest : public ogtest::EngineTest {
 protected:
     void SetUp() override {
+        GameApplication::connectLayers();
         dir_ = std::filesystem::temp_directory_path() /
                ("og-app-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());

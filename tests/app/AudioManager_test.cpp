@@ -1,4 +1,4 @@
-#include "src/app/AudioManager.h"
+#include "src/common/AudioManager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/app/View.h"
-#include "src/app/GameUtil.h"
+#include "src/common/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/LevelHeaders.h"
 #include "src/sim/Snapshot.h"

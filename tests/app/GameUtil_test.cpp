@@ -1,4 +1,4 @@
-#include "src/app/GameUtil.h"
+#include "src/common/GameUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/notify/StringObject.h"
 #include "engine/ui/Layout.h"
-#include "platform/NativeEntries.h"
 #include "platform/PlatformBridge.h"
-#include "src/app/AdPlayer.h"
+#include "src/app/NativeEntries.h"
+#include "src/common/AdPlayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/UserDataCenter.h"
 #include "src/meta/SelectLevel.h"

@@ -1,4 +1,4 @@
-#include "src/app/RecieveFromAndroid.h"
+#include "src/common/RecieveFromAndroid.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/notify/StringObject.h"
-#include "src/app/DialogFactory.h"
-#include "src/app/PlatformTargets.h"
+#include "src/common/DialogFactory.h"
+#include "src/common/PlatformTargets.h"
+#include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
-#include "src/app/TheMaskLayer.h"
 #include "tests/app/AppFixture.h"
 
 namespace {

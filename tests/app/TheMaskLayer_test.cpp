@@ -1,4 +1,4 @@
-#include "src/app/TheMaskLayer.h"
+#include "src/common/TheMaskLayer.h"
 
 #include <gtest/gtest.h>
 

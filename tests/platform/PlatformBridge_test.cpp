@@ -9,6 +9,7 @@
 #include "engine/notify/StringObject.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "src/app/GameApplication.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 class PlatformBridgeTest : public ogtest::EngineTest {
 protected:
     void SetUp() override {
+        GameApplication::connectLayers();
         scene = eng::Scene::create();
         eng::Director::getInstance().runWithScene(scene.get());
         eng::NotificationCenter::getInstance().addObserver(

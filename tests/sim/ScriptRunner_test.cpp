@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "platform/PlatformBridge.h"
+#include "src/app/GameApplication.h"
 #include "src/sim/Harness.h"
 #include "src/sim/HarnessHooks.h"
 #include "support/EngineFixture.h"
@@ -23,6 +24,7 @@ namespace {
 class ScriptRunnerTest : public ogtest::EngineTest {
 protected:
     void SetUp() override {
+        GameApplication::connectLayers();
         scene = eng::Scene::create();
         eng::RefPtr<eng::Node> layer = eng::Node::create();
         scene->addChild(layer.get(), 0, "TestLayer");

@@ -16,9 +16,9 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutReader.h"
 #include "platform/PlatformBridge.h"
-#include "src/app/AudioManager.h"
 #include "src/app/GameStart.h"
-#include "src/app/GameUtil.h"
+#include "src/common/AudioManager.h"
+#include "src/common/GameUtil.h"
 #include "src/data/GameStore.h"
 
 namespace ogtest {

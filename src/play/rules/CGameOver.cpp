@@ -1,6 +1,6 @@
 #include "src/play/rules/CGameOver.h"
 
-#include "src/app/AudioManager.h"
+#include "src/common/AudioManager.h"
 #include "src/data/BubbleDataCenter.h"
 
 namespace {

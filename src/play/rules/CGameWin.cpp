@@ -7,8 +7,8 @@
 #include "engine/action/Actions.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
-#include "src/app/AudioManager.h"
-#include "src/app/GameUtil.h"
+#include "src/common/AudioManager.h"
+#include "src/common/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/Lives.h"
 

@@ -4,7 +4,7 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/Sequence.h"
 #include "engine/ui/LayoutReader.h"
-#include "src/app/GameUtil.h"
+#include "src/common/GameUtil.h"
 
 namespace {
 

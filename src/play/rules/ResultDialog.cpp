@@ -8,11 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
-#include "src/app/AudioManager.h"
-#include "src/app/DialogBackdrop.h"
-#include "src/app/GameUtil.h"
+#include "src/common/AudioManager.h"
+#include "src/common/DialogBackdrop.h"
+#include "src/common/GameUtil.h"
+#include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
-#include "src/app/TheMaskLayer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ActionTimeline.h"
 #include "engine/ui/Widget.h"
-#include "src/app/GameDialog.h"
+#include "src/common/GameDialog.h"
 #include "src/play/rules/ResultHost.h"
 
 class ResultDialog : public eng::Layer, public GameDialog {

@@ -4,10 +4,10 @@
 #include "engine/scene/Director.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
-#include "src/play/board/GameScene.h"
 #include "src/play/rules/CGameOver.h"
 #include "src/play/rules/CGameWin.h"
 #include "src/play/rules/GameRevive.h"
+#include "src/play/scene/GameScene.h"
 #include "src/sim/NodeFinder.h"
 
 namespace sim {

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Director.h"
 #include "src/play/board/BubbleNum.h"
-#include "src/play/board/GameScene.h"
+#include "src/play/scene/GameScene.h"
 #include "src/sim/player/ShotOutcome.h"
 #include "src/sim/player/ShotPredictor.h"
 

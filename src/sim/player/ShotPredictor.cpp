@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "src/play/board/CCCalculate.h"
-#include "src/play/board/GameScene.h"
+#include "src/play/scene/GameScene.h"
 
 namespace sim {
 

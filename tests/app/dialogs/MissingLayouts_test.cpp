@@ -5,8 +5,8 @@
 #include "engine/action/Actions.h"
 #include "src/app/CAboutLayer.h"
 #include "src/app/ExitGame.h"
-#include "src/app/PBGameSet.h"
-#include "src/app/PauseLayer.h"
+#include "src/common/PBGameSet.h"
+#include "src/common/PauseLayer.h"
 #include "tests/app/dialogs/DialogFixture.h"
 
 namespace {

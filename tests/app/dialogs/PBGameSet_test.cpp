@@ -1,4 +1,4 @@
-#include "src/app/PBGameSet.h"
+#include "src/common/PBGameSet.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "src/app/GameStart.h"
-#include "src/app/PauseLayer.h"
+#include "src/common/PauseLayer.h"
 #include "src/sim/Snapshot.h"
 #include "tests/app/dialogs/DialogFixture.h"
 

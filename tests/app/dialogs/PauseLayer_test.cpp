@@ -1,4 +1,4 @@
-#include "src/app/PauseLayer.h"
+#include "src/common/PauseLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "engine/ui/Button.h"
 #include "src/app/CAboutLayer.h"
 #include "src/app/ExitGame.h"
-#include "src/app/PBGameSet.h"
-#include "src/app/PauseLayer.h"
+#include "src/common/PBGameSet.h"
+#include "src/common/PauseLayer.h"
 #include "tests/app/dialogs/DialogFixture.h"
 
 namespace {

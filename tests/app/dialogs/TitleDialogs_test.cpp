@@ -6,10 +6,10 @@
 #include "engine/app/View.h"
 #include "engine/ui/Helper.h"
 #include "src/app/CAboutLayer.h"
-#include "src/app/DialogFactory.h"
 #include "src/app/ExitGame.h"
 #include "src/app/GameApplication.h"
-#include "src/app/RecieveFromAndroid.h"
+#include "src/common/DialogFactory.h"
+#include "src/common/RecieveFromAndroid.h"
 #include "tests/app/dialogs/DialogFixture.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
-#include "src/app/GameUtil.h"
+#include "src/common/GameUtil.h"
 #include "support/EngineFixture.h"
 
 namespace {

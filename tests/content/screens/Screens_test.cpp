@@ -29,7 +29,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ActionTimeline.h"
 #include "engine/ui/LayoutReader.h"
-#include "src/app/GameUtil.h"
+#include "src/common/GameUtil.h"
 #include "src/play/board/BoardGrid.h"
 #include "src/play/rules/GamePotAfter.h"
 #include "src/play/rules/GamePotBefore.h"

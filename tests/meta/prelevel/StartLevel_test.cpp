@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/meta/HeartLayer.h"
-#include "src/play/board/GameScene.h"
+#include "src/play/scene/GameScene.h"
 #include "tests/meta/prelevel/PreLevelFixture.h"
 
 namespace {

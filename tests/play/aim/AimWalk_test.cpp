@@ -2,7 +2,7 @@
 // bounce and the stop below the launcher.
 #include <gtest/gtest.h>
 
-#include "src/play/board/lineNode.h"
+#include "src/play/scene/lineNode.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "play/scene/SceneFixture.h"
+#include "src/common/SceneFactory.h"
 #include "src/meta/SelectLevel.h"
 #include "src/play/board/BubbleNum.h"
 
@@ -23,10 +24,10 @@ protected:
             {std::string(OG_SOURCE_DIR) + "/tests/play/endlevel/data",
              std::string(OG_SOURCE_DIR) + "/tests/play/scene/data", std::string(OG_SOURCE_DIR) + "/res",
              OG_BUILD_RES_DIR});
-        GameScene::setMapScene([] { return SelectLevel::scene(); });
+        SceneFactory::setMapScene([] { return SelectLevel::scene(); });
     }
     void TearDown() override {
-        GameScene::setMapScene(nullptr);
+        SceneFactory::setMapScene(nullptr);
         SceneTest::TearDown();
     }
 

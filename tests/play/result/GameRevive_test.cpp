@@ -6,7 +6,7 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/ui/Helper.h"
 #include "play/result/ResultFixture.h"
-#include "src/app/DialogFactory.h"
+#include "src/common/DialogFactory.h"
 #include "src/data/UserDataCenter.h"
 #include "src/meta/BuyCoin.h"
 

@@ -24,8 +24,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutReader.h"
 #include "platform/PlatformBridge.h"
-#include "src/app/AudioManager.h"
+#include "src/app/GameApplication.h"
 #include "src/app/GameStart.h"
+#include "src/common/AudioManager.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/GameStore.h"
 #include "src/play/rules/ResultHost.h"
@@ -51,6 +52,7 @@ public:
 class ResultTest : public ogtest::EngineTest {
 protected:
     void SetUp() override {
+        GameApplication::connectLayers();
         dir_ = std::filesystem::temp_directory_path() /
                ("og-result-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -22,12 +22,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutReader.h"
 #include "platform/PlatformBridge.h"
-#include "src/app/AudioManager.h"
+#include "src/app/GameApplication.h"
 #include "src/app/GameStart.h"
-#include "src/app/GameUtil.h"
+#include "src/common/AudioManager.h"
+#include "src/common/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/GameStore.h"
-#include "src/play/board/GameScene.h"
+#include "src/play/scene/GameScene.h"
 #include "support/EngineFixture.h"
 #include "support/GameShutdown.h"
 
@@ -36,6 +37,7 @@ protected:
     static constexpr int64_t kSeed = 7;
 
     void SetUp() override {
+        GameApplication::connectLayers();
         dir_ = std::filesystem::temp_directory_path() /
                ("og-scene-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());

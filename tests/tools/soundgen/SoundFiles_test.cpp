@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "src/app/AudioManager.h"
+#include "src/common/AudioManager.h"
 
 namespace {
 

@@ -1,0 +1,59 @@
+// The after-shot step: on the first frame after a shot stops, the shot
+// settles into its cell, the board loses what this shot erased and what hung
+// from it, the launcher's colours follow the board, the board scrolls once
+// the pops are over, and touch comes back.
+#include "engine/action/Actions.h"
+#include "src/play/board/Bubble.h"
+#include "src/play/board/CCCalculate.h"
+#include "src/play/scene/GameScene.h"
+
+namespace {
+
+constexpr float kSettleOvershoot = 24.f;
+constexpr float kSettleSeconds = 0.22f;
+constexpr int kErasePasses = 3;
+
+}  // namespace
+
+void GameScene::Check_After_shoot() {
+    if (!frame_.afterShot || frame_.shotInFlight) return;
+    frame_.afterShot = false;
+    frame_.touchTimer = 0.f;
+    // The wheel's elf plays "shouji" and the fire ball's boss-hit mark clears
+    // here (wheel mode, shot items).
+    settleShot();
+    Check_m_erasr_vt();
+    check_Drops();
+    // The gears turn here (special bubbles).
+    End_shoot_check();
+    // The three-eyed monsters look around here (special bubbles).
+    // Dropped bat carriers send their bats flying here (bats).
+    Check_carrier_bats();
+    // Colour-changing bubbles step here (special bubbles).
+    update_shoot_color(true);
+    // The butterfly booster keeps its count here (start boosters).
+    countCombo();
+    flight_.shotKind = -1;
+    const float wait = match_.popWait;
+    match_.popWait = 0.f;
+    runAction(eng::Sequence::create(eng::DelayTime::create(wait),
+                                    eng::CallFunc::create([this] { check_poplayer(); })));
+    // The three-eyed monsters note whether they are on screen here (special bubbles).
+    if (!isWheel()) check_target();
+}
+
+void GameScene::settleShot() {
+    Bubble* shot = launcher_.lastShot.get();
+    if (!shot || shot->lives <= 0 || shot->getParent() != board_.parent.get()) return;
+    // A zombie-touched shot turns zombie here (special bubbles).
+    const eng::Vec2 home = CCCalculate::Enter_pos_Back_pos(shot->get_m_pos());
+    shot->setPosition(home + shot->velocity.normalized() * kSettleOvershoot);
+    shot->runAction(eng::MoveTo::create(kSettleSeconds, home));
+}
+
+void GameScene::End_shoot_check() {
+    for (int pass = 0; pass < kErasePasses; ++pass) {
+        // Before the last pass, cut-loose animals drop (save mode).
+        if (Check_m_erasr_vt()) check_Drops();
+    }
+}
