@@ -9,6 +9,7 @@
 #include "engine/notify/StringObject.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "platform/NativeEntries.h"
 #include "src/app/GameApplication.h"
 #include "support/EngineFixture.h"
 
@@ -91,6 +92,31 @@ TEST_F(PlatformBridgeTest, ShownVideoEndsEvenWhenTheSceneChangesUnderIt) {
     eng::Director::getInstance().replaceScene(eng::Scene::create().get());
     frames(81);
     EXPECT_FALSE(bridge().isVideoPlaying());
+}
+
+TEST_F(PlatformBridgeTest, EntriesTheGameDidNotRegisterAreSkipped) {
+    platform::setNativeEntries({});
+    bridge().sendToGame("ExitGame");
+    bridge().playVideoAd();
+    bridge().closeVideo();
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(bridge().messagesSent(), std::vector<std::string>{"ExitGame"});
+    EXPECT_FALSE(bridge().isVideoPlaying());
+}
+
+TEST_F(PlatformBridgeTest, RegisteredEntriesAreTheOnesCalled) {
+    static int closed = 0;
+    static std::string heard;
+    closed = 0;
+    heard.clear();
+    platform::setNativeEntries(
+        {[] { ++closed; }, [](void*, void*, const char* message) { heard = message; }});
+    bridge().sendToGame("Touch_trueNow");
+    bridge().playVideoAd();
+    bridge().closeVideo();
+    EXPECT_EQ(heard, "Touch_trueNow");
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(received.empty());
 }
 
 TEST_F(PlatformBridgeTest, InterstitialsAreCounted) {
