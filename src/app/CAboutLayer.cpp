@@ -2,9 +2,8 @@
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Helper.h"
-#include "engine/ui/LayoutReader.h"
-#include "src/common/AudioManager.h"
-#include "src/common/GameUtil.h"
+#include "src/common/ButtonClick.h"
+#include "src/common/DialogShell.h"
 
 using eng::ui::TouchEventType;
 using eng::ui::Widget;
@@ -16,20 +15,13 @@ eng::RefPtr<CAboutLayer> CAboutLayer::create() {
 
 bool CAboutLayer::init() {
     setName(kName);
-    if (eng::RefPtr<eng::Node> root = eng::ui::LayoutReader::createNodeWithFile(kLayoutFile)) {
-        layout_ = root.get();
-        addChild(root);
-        adjustLayoutPostion(layout_);
-        exitButton_ = eng::ui::Helper::seekWidgetByName(layout_, "Button_exit");
-        if (exitButton_)
-            exitButton_->addTouchEventListener(
-                [this](Widget* w, TouchEventType t) { touchButtonExit(w, t); });
-    }
+    layout_ = DialogShell::addLayout(*this, kLayoutFile);
+    exitButton_ = DialogShell::wireButton(eng::ui::Helper::seekWidgetByName(layout_, "Button_exit"),
+                                          [this](Widget* w, TouchEventType t) { touchButtonExit(w, t); });
     setScale(eng::Director::getInstance().getVisibleSize().height / 1280.f);
     return true;
 }
 
 void CAboutLayer::touchButtonExit(Widget*, TouchEventType type) {
-    if (type == TouchEventType::BEGAN) AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound);
-    if (type == TouchEventType::ENDED) removeFromParent();
+    if (ButtonClick::acts(type)) removeFromParent();
 }

@@ -3,20 +3,14 @@
 #include "engine/action/CallFunc.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Helper.h"
-#include "engine/ui/LayoutReader.h"
-#include "src/common/AudioManager.h"
+#include "src/common/ButtonClick.h"
+#include "src/common/DialogBackdrop.h"
 #include "src/common/DialogOwl.h"
-#include "src/common/GameUtil.h"
+#include "src/common/DialogShell.h"
 #include "src/data/BubbleDataCenter.h"
 
 using eng::ui::TouchEventType;
 using eng::ui::Widget;
-
-namespace {
-
-void playClick() { AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound); }
-
-}  // namespace
 
 ExitGame::ExitGame() : eng::ColorLayer(eng::Color4B{0, 0, 0, 0}) {
     // Only the layer itself is clear black; the backdrop and panel keep their own looks.
@@ -35,11 +29,7 @@ bool ExitGame::init() {
     // Scaled and popped in about the screen centre, as a dialog grows.
     setAnchorPoint({0.5f, 0.5f});
     setPosition(visible.width / 2, visible.height / 2);
-    eng::RefPtr<eng::ColorLayer> backdrop = eng::ColorLayer::create(eng::Color4B{0, 0, 0, kBackdropOpacity});
-    backdrop->setAnchorPoint({0.5f, 0.5f});
-    backdrop->setPosition(visible.width / 2, visible.height / 2);
-    backdrop->setScale(kBackdropScale);
-    addChild(backdrop);
+    addDialogBackdrop(*this, kBackdropOpacity);
     setScale(visible.height / 1280.f);
     return true;
 }
@@ -56,17 +46,12 @@ void ExitGame::onEnter() {
 }
 
 void ExitGame::loadLayout() {
-    eng::RefPtr<eng::Node> root = eng::ui::LayoutReader::createNodeWithFile(kLayoutFile);
-    if (!root) return;
-    layout_ = root.get();
-    addChild(root);
-    adjustLayoutPostion(layout_);
-    yesButton_ = eng::ui::Helper::seekWidgetByName(layout_, "Button_exit_yes");
-    noButton_ = eng::ui::Helper::seekWidgetByName(layout_, "Button_exit_no");
-    if (yesButton_)
-        yesButton_->addTouchEventListener([this](Widget* w, TouchEventType t) { exit_game(w, t); });
-    if (noButton_)
-        noButton_->addTouchEventListener([this](Widget* w, TouchEventType t) { resume_game(w, t); });
+    layout_ = DialogShell::addLayout(*this, kLayoutFile);
+    if (!layout_) return;
+    yesButton_ = DialogShell::wireButton(eng::ui::Helper::seekWidgetByName(layout_, "Button_exit_yes"),
+                                         [this](Widget* w, TouchEventType t) { exit_game(w, t); });
+    noButton_ = DialogShell::wireButton(eng::ui::Helper::seekWidgetByName(layout_, "Button_exit_no"),
+                                        [this](Widget* w, TouchEventType t) { resume_game(w, t); });
 }
 
 void ExitGame::wobbleButtons() {
@@ -74,11 +59,9 @@ void ExitGame::wobbleButtons() {
     BubbleDataCenter::customAnimationPlay4(this, noButton_);
 }
 
-void ExitGame::exit_game(Widget*, TouchEventType type) {
-    if (type == TouchEventType::BEGAN) playClick();
-}
+// Quitting is the platform side's business: the tap only clicks.
+void ExitGame::exit_game(Widget*, TouchEventType type) { ButtonClick::acts(type); }
 
 void ExitGame::resume_game(Widget*, TouchEventType type) {
-    if (type == TouchEventType::BEGAN) playClick();
-    if (type == TouchEventType::ENDED) removeFromParent();
+    if (ButtonClick::acts(type)) removeFromParent();
 }

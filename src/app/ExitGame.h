@@ -6,6 +6,7 @@
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/ui/Widget.h"
+#include "src/common/DialogBackdrop.h"
 #include "src/common/GameDialog.h"
 
 namespace eng {
@@ -17,7 +18,7 @@ public:
     static constexpr const char* kName = "ExitGame";
     static constexpr const char* kLayoutFile = "UI_Layout/ExitGame_1.json";
     static constexpr uint8_t kBackdropOpacity = 65;
-    static constexpr float kBackdropScale = 4.f;
+    static constexpr float kBackdropScale = kDialogBackdropScale;
     static constexpr int kOwlZ = 10;
     static constexpr float kOwlLift = 50.f;
 

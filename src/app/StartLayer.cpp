@@ -12,6 +12,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "src/common/AdPlayer.h"
 #include "src/common/AudioManager.h"
+#include "src/common/ButtonClick.h"
 #include "src/common/DialogFactory.h"
 #include "src/common/GameUtil.h"
 #include "src/common/RecieveFromAndroid.h"
@@ -40,8 +41,6 @@ const std::string& cell(const CsvRow& row, size_t i) {
     static const std::string empty;
     return i < row.size() ? row[i].second : empty;
 }
-
-void playClick() { AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound); }
 
 }  // namespace
 
@@ -175,14 +174,11 @@ void StartLayer::findWidgets() {
         startButton_->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) { onStartTouch(t); });
     }
     if (eng::ui::Widget* more = Helper::seekWidgetByName(root, "Button_zireRovu_moregame")) {
-        more->addTouchEventListener([](eng::ui::Widget*, TouchEventType t) {
-            if (t == TouchEventType::BEGAN) playClick();
-        });
+        more->addTouchEventListener([](eng::ui::Widget*, TouchEventType t) { ButtonClick::acts(t); });
     }
     if (eng::ui::Widget* about = Helper::seekWidgetByName(root, "Button_zireRovu_about")) {
         about->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) {
-            if (t == TouchEventType::BEGAN) playClick();
-            if (t != TouchEventType::ENDED) return;
+            if (!ButtonClick::acts(t)) return;
             if (eng::RefPtr<eng::Node> dialog = DialogFactory::createAboutDialog())
                 addChild(dialog, kAboutDialogZ);
         });
@@ -198,7 +194,7 @@ void StartLayer::pulseStartButton() {
 void StartLayer::onStartTouch(TouchEventType type) {
     switch (type) {
         case TouchEventType::BEGAN:
-            playClick();
+            ButtonClick::play();
             startButton_->stopAllActions();
             BubbleDataCenter::customAnimationPlay6(this, startButton_, startButton_->getScaleX(),
                                                    startButton_->getScaleY());

@@ -8,6 +8,6 @@ void addDialogBackdrop(eng::Node& dialog, uint8_t opacity) {
     eng::RefPtr<eng::ColorLayer> backdrop = eng::ColorLayer::create(eng::Color4B{0, 0, 0, opacity});
     backdrop->setAnchorPoint({0.5f, 0.5f});
     backdrop->setPosition(visible.width / 2, visible.height / 2);
-    backdrop->setScale(4.f);
+    backdrop->setScale(kDialogBackdropScale);
     dialog.addChild(backdrop);
 }

@@ -8,4 +8,6 @@ namespace eng {
 class Node;
 }
 
+inline constexpr float kDialogBackdropScale = 4.f;
+
 void addDialogBackdrop(eng::Node& dialog, uint8_t opacity);

@@ -7,7 +7,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "src/common/AudioManager.h"
-#include "src/common/GameUtil.h"
+#include "src/common/ButtonClick.h"
+#include "src/common/DialogShell.h"
 #include "src/common/PauseLayer.h"
 #include "src/common/SceneFactory.h"
 #include "src/data/BubbleDataCenter.h"
@@ -41,8 +42,7 @@ bool PBGameSet::init() {
     eng::RefPtr<eng::Node> root = eng::ui::LayoutReader::createNodeWithFile(kLayoutFile);
     layout_ = dynamic_cast<eng::ui::Layout*>(root.get());
     if (!layout_) return true;
-    addChild(root);
-    adjustLayoutPostion(layout_);
+    DialogShell::placeLayout(*this, *layout_);
     layout_->setPosition(0.f, 0.f);
     layout_->setTouchEnabled(false);
     layout_->addTouchEventListener([this](Widget* w, TouchEventType t) { touchOtherClose(w, t); });
@@ -69,14 +69,10 @@ void PBGameSet::findWidgets() {
         soundButton_ = dynamic_cast<eng::ui::Button*>(Helper::seekWidgetByName(panel, "Button_sound"));
         exitButton_ = dynamic_cast<eng::ui::Button*>(Helper::seekWidgetByName(panel, "Button_exit"));
     }
-    if (gearButton_)
-        gearButton_->addTouchEventListener([this](Widget* w, TouchEventType t) { touchOtherOpen(w, t); });
-    if (musicButton_)
-        musicButton_->addTouchEventListener([this](Widget* w, TouchEventType t) { touchButtonVoice(w, t); });
-    if (soundButton_)
-        soundButton_->addTouchEventListener([this](Widget* w, TouchEventType t) { touchButtonEffect(w, t); });
-    if (exitButton_)
-        exitButton_->addTouchEventListener([this](Widget* w, TouchEventType t) { touchButtonExit(w, t); });
+    DialogShell::wireButton(gearButton_, [this](Widget* w, TouchEventType t) { touchOtherOpen(w, t); });
+    DialogShell::wireButton(musicButton_, [this](Widget* w, TouchEventType t) { touchButtonVoice(w, t); });
+    DialogShell::wireButton(soundButton_, [this](Widget* w, TouchEventType t) { touchButtonEffect(w, t); });
+    DialogShell::wireButton(exitButton_, [this](Widget* w, TouchEventType t) { touchButtonExit(w, t); });
 }
 
 void PBGameSet::showSwitches() {
@@ -94,8 +90,7 @@ void PBGameSet::setPlayLocked(bool locked) {
 
 bool PBGameSet::actsOn(TouchEventType type) const {
     if (!touchEnabled_ || playLocked_) return false;
-    if (type == TouchEventType::BEGAN) AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound);
-    return type == TouchEventType::ENDED;
+    return ButtonClick::acts(type);
 }
 
 void PBGameSet::open() {

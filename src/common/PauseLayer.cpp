@@ -6,11 +6,10 @@
 #include "engine/action/Actions.h"
 #include "engine/sched/Scheduler.h"
 #include "engine/ui/Helper.h"
-#include "engine/ui/LayoutReader.h"
 #include "src/common/AdPlayer.h"
-#include "src/common/AudioManager.h"
+#include "src/common/ButtonClick.h"
 #include "src/common/DialogOwl.h"
-#include "src/common/GameUtil.h"
+#include "src/common/DialogShell.h"
 #include "src/data/BubbleDataCenter.h"
 
 using eng::ui::TouchEventType;
@@ -43,20 +42,15 @@ void PauseLayer::setGiveUp(GiveUp giveUp) { giveUpSlot() = std::move(giveUp); }
 
 bool PauseLayer::init() {
     setName(kName);
-    eng::RefPtr<eng::Node> root = eng::ui::LayoutReader::createNodeWithFile(kLayoutFile);
+    eng::Node* root = DialogShell::addLayout(*this, kLayoutFile);
     if (!root) return true;
-    addChild(root);
-    adjustLayoutPostion(root.get());
     using eng::ui::Helper;
-    panel_ = Helper::seekNodeByName(root.get(), "Panel_1");
-    resumeButton_ = Helper::seekWidgetByName(root.get(), "Button_Resume");
-    exitButton_ = Helper::seekWidgetByName(root.get(), "Button_exit");
-    if (resumeButton_) {
-        resumeButton_->addTouchEventListener([this](Widget* w, TouchEventType t) { resume_game(w, t); });
-        BubbleDataCenter::customAnimationPlay4(this, resumeButton_);
-    }
-    if (exitButton_)
-        exitButton_->addTouchEventListener([this](Widget* w, TouchEventType t) { exit_game(w, t); });
+    panel_ = Helper::seekNodeByName(root, "Panel_1");
+    resumeButton_ = DialogShell::wireButton(Helper::seekWidgetByName(root, "Button_Resume"),
+                                            [this](Widget* w, TouchEventType t) { resume_game(w, t); });
+    if (resumeButton_) BubbleDataCenter::customAnimationPlay4(this, resumeButton_);
+    exitButton_ = DialogShell::wireButton(Helper::seekWidgetByName(root, "Button_exit"),
+                                          [this](Widget* w, TouchEventType t) { exit_game(w, t); });
     return true;
 }
 
@@ -102,9 +96,7 @@ void PauseLayer::thawScreen() {
 }
 
 bool PauseLayer::actsOn(TouchEventType type) {
-    if (leaving_) return false;
-    if (type == TouchEventType::BEGAN) AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound);
-    if (type != TouchEventType::ENDED) return false;
+    if (leaving_ || !ButtonClick::acts(type)) return false;
     leaving_ = true;
     return true;
 }

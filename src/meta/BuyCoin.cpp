@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/LayoutReader.h"
 #include "src/common/AdPlayer.h"
-#include "src/common/AudioManager.h"
+#include "src/common/ButtonClick.h"
 #include "src/common/DialogBackdrop.h"
-#include "src/common/GameUtil.h"
+#include "src/common/DialogShell.h"
 #include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/UserDataCenter.h"
@@ -17,18 +15,12 @@
 namespace {
 
 constexpr const char* kTickKey = "BuyCoin_coins";
-constexpr const char* kClosePicture = "newres/btn_close.png";
 constexpr const char* kFreePicture = "newres/btn_free.png";
 constexpr const char* kFreeDownPicture = "newres/btn_free1.png";
 // Spots on the background, as fractions of its size.
 constexpr eng::Vec2 kCloseAt{0.92f, 0.78f};
 constexpr eng::Vec2 kFreeAt{0.75f, 0.42f};
 constexpr eng::Vec2 kCoinsAt{0.5f, 0.815f};
-
-eng::Vec2 spotOn(const eng::Node& n, eng::Vec2 fraction) {
-    const eng::Size s = n.getContentSize();
-    return {s.width * fraction.x, s.height * fraction.y};
-}
 
 }  // namespace
 
@@ -44,41 +36,31 @@ bool BuyCoin::init(bool transparent) {
 
     addDialogBackdrop(*this, transparent ? uint8_t(0) : kBackdropOpacity);
 
-    eng::RefPtr<TheMaskLayer> mask = TheMaskLayer::create();
-    addChild(mask);
-    if (eng::RefPtr<eng::Node> layout = eng::ui::LayoutReader::createNodeWithFile(kLayoutFile)) {
-        layout->setVisible(false);
-        mask->addChild(layout);
-        GameUtil::adjustLayoutPostion(layout.get());
-    }
-    eng::RefPtr<eng::Sprite> background = eng::Sprite::create(kBackground);
-    background->setPosition(visible.width / 2, visible.height / 2);
-    mask->addChild(background);
+    TheMaskLayer* mask = DialogShell::addMask(*this);
+    DialogShell::addHiddenLayout(*mask, kLayoutFile);
+    eng::Sprite* background = DialogShell::addCentredBackground(*mask, kBackground);
 
     shownCoins_ = BubbleDataCenter::getInstance()->getGold();
     eng::RefPtr<eng::ui::TextBMFont> label = eng::ui::TextBMFont::create(std::to_string(shownCoins_), kFont);
     label->setName(kCoinLabelName);
     label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition(spotOn(*background, kCoinsAt));
+    label->setPosition(DialogShell::spotOn(*background, kCoinsAt));
     background->addChild(label);
     coinLabel_ = label.get();
 
-    addButtons(background.get());
+    addButtons(background);
     return true;
 }
 
 void BuyCoin::addButtons(eng::Node* background) {
-    eng::RefPtr<eng::ui::Button> close = eng::ui::Button::create(kClosePicture);
-    close->setName(kCloseName);
-    close->setPosition(spotOn(*background, kCloseAt));
-    close->addTouchEventListener([this](eng::ui::Widget*, eng::ui::TouchEventType t) { touchClose(t); });
-    background->addChild(close);
+    DialogShell::addCloseButton(*background, kCloseName, kCloseAt,
+                                [this](eng::ui::Widget*, eng::ui::TouchEventType t) { touchClose(t); });
 
     eng::RefPtr<eng::ui::Button> free =
         eng::ui::Button::create(kFreePicture, kFreeDownPicture, kFreeDownPicture);
     free->setName(kFreeName);
     free->setTag(1);
-    free->setPosition(spotOn(*background, kFreeAt));
+    free->setPosition(DialogShell::spotOn(*background, kFreeAt));
     const bool video = AdPlayer::hasAwardRedeo();
     free->setBright(video);
     free->setEnabled(video);
@@ -105,15 +87,11 @@ void BuyCoin::followCoins() {
 }
 
 void BuyCoin::touchClose(eng::ui::TouchEventType type) {
-    if (type == eng::ui::TouchEventType::BEGAN)
-        AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound);
-    if (type == eng::ui::TouchEventType::ENDED) removeFromParent();
+    if (ButtonClick::acts(type)) removeFromParent();
 }
 
 void BuyCoin::touchFree(eng::ui::TouchEventType type) {
-    if (type == eng::ui::TouchEventType::BEGAN)
-        AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound);
-    if (type != eng::ui::TouchEventType::ENDED) return;
+    if (!ButtonClick::acts(type)) return;
     free_->stopAllActions();
     BubbleDataCenter::customAnimationPlay4(this, free_);
     UserDataCenter::setVideoType(kVideoType);

@@ -1,13 +1,12 @@
 #include "src/meta/HeartLayer.h"
 
 #include "engine/notify/NotificationCenter.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/LayoutReader.h"
 #include "src/common/AdPlayer.h"
-#include "src/common/AudioManager.h"
+#include "src/common/ButtonClick.h"
 #include "src/common/DialogBackdrop.h"
+#include "src/common/DialogShell.h"
 #include "src/common/GameUtil.h"
 #include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kClosePicture = "newres/btn_close.png";
 constexpr const char* kFreePicture = "newres/btn_free.png";
 constexpr const char* kFreeDownPicture = "newres/btn_free1.png";
 constexpr const char* kBuyPicture = "newres/btn_buylife.png";
@@ -32,10 +30,6 @@ constexpr float kBuyDrop = 3.f;
 constexpr float kButtonScale = 0.7f;
 
 using eng::ui::TouchEventType;
-
-void clickOnBegan(TouchEventType type) {
-    if (type == TouchEventType::BEGAN) AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound);
-}
 
 // A holder scaled down around `button`, so the shared wobble (which scales
 // the button itself to 1) keeps the smaller size.
@@ -70,17 +64,9 @@ bool HeartLayer::init(int flag) {
 
     addDialogBackdrop(*this, kBackdropOpacity);
 
-    eng::RefPtr<TheMaskLayer> mask = TheMaskLayer::create();
-    addChild(mask);
-    if (eng::RefPtr<eng::Node> layout = eng::ui::LayoutReader::createNodeWithFile(kLayoutFile)) {
-        layout->setVisible(false);
-        mask->addChild(layout);
-        GameUtil::adjustLayoutPostion(layout.get());
-    }
-    eng::RefPtr<eng::Sprite> background = eng::Sprite::create(kBackground);
-    background->setPosition(visible.width / 2, visible.height / 2);
-    mask->addChild(background);
-    addButtons(background.get());
+    TheMaskLayer* mask = DialogShell::addMask(*this);
+    DialogShell::addHiddenLayout(*mask, kLayoutFile);
+    addButtons(DialogShell::addCentredBackground(*mask, kBackground));
 
     eng::NotificationCenter::getInstance().addObserver(
         this, [this](eng::Ref*) { addOneLife(); }, kNotification);
@@ -88,13 +74,8 @@ bool HeartLayer::init(int flag) {
 }
 
 void HeartLayer::addButtons(eng::Node* background) {
-    const eng::Size bg = background->getContentSize();
-
-    eng::RefPtr<eng::ui::Button> close = eng::ui::Button::create(kClosePicture);
-    close->setName(kCloseName);
-    close->setPosition(bg.width * kCloseAt.x, bg.height * kCloseAt.y);
-    close->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) { touchClose(t); });
-    background->addChild(close);
+    DialogShell::addCloseButton(*background, kCloseName, kCloseAt,
+                                [this](eng::ui::Widget*, TouchEventType t) { touchClose(t); });
 
     eng::RefPtr<eng::ui::Button> free =
         eng::ui::Button::create(kFreePicture, kFreeDownPicture, kFreeDownPicture);
@@ -105,7 +86,7 @@ void HeartLayer::addButtons(eng::Node* background) {
     free->setEnabled(video);
     free->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) { touchFree(t); });
     free_ = free.get();
-    const eng::Vec2 freeAt{bg.width * kFreeAt.x, bg.height * kFreeAt.y};
+    const eng::Vec2 freeAt = DialogShell::spotOn(*background, kFreeAt);
     background->addChild(shrunk(free, freeAt));
 
     eng::RefPtr<eng::ui::Button> buy = eng::ui::Button::create(kBuyPicture);
@@ -158,24 +139,23 @@ void HeartLayer::addOneLife() {
 }
 
 void HeartLayer::touchClose(TouchEventType type) {
-    clickOnBegan(type);
-    if (type != TouchEventType::ENDED) return;
+    if (!ButtonClick::acts(type)) return;
     BubbleDataCenter::getInstance()->setShow_Win(false);
     close();
 }
 
 void HeartLayer::touchFree(TouchEventType type) {
-    clickOnBegan(type);
+    const bool acts = ButtonClick::acts(type);
     wobbleOnCancel(type, free_);
-    if (type != TouchEventType::ENDED) return;
+    if (!acts) return;
     UserDataCenter::setVideoType(kVideoType);
     AdPlayer::showAwardRedeo();
 }
 
 void HeartLayer::touchBuy(TouchEventType type) {
-    clickOnBegan(type);
+    const bool acts = ButtonClick::acts(type);
     wobbleOnCancel(type, buy_);
-    if (type != TouchEventType::ENDED) return;
+    if (!acts) return;
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
     if (dc.getGold() < kRefillPrice) {
         if (LivesHost* m = map()) m->showWindowBuyGold();

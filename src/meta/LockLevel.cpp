@@ -10,7 +10,8 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextBMFont.h"
-#include "src/common/AudioManager.h"
+#include "src/common/ButtonClick.h"
+#include "src/common/DialogShell.h"
 #include "src/common/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
 
@@ -95,10 +96,6 @@ void show(eng::Node* node, bool on) {
     if (node) node->setVisible(on);
 }
 
-void clickOnBegan(TouchEventType type) {
-    if (type == TouchEventType::BEGAN) AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound);
-}
-
 std::string clockText(int64_t seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(seconds / 3600), int(seconds / 60 % 60),
@@ -162,12 +159,10 @@ void LockLevel::setUpPotion(int index) {
         p.time = eng::ui::Helper::seekNodeByName(p.brew, std::string(slotDef.colour) + "_brew_time");
         setUpClock(p);
     }
-    if (auto* button = dynamic_cast<eng::ui::Widget*>(p.button))
-        button->addTouchEventListener(
-            [this, index](eng::ui::Widget*, TouchEventType t) { touchPotion(index, t); });
-    if (auto* help = dynamic_cast<eng::ui::Widget*>(widget(slotDef.help)))
-        help->addTouchEventListener(
-            [this, index](eng::ui::Widget*, TouchEventType t) { touchHelp(index, t); });
+    DialogShell::wireButton(p.button,
+                            [this, index](eng::ui::Widget*, TouchEventType t) { touchPotion(index, t); });
+    DialogShell::wireButton(widget(slotDef.help),
+                            [this, index](eng::ui::Widget*, TouchEventType t) { touchHelp(index, t); });
 }
 
 // The clock face shows only the part of the brew still to go: the face is
@@ -277,8 +272,7 @@ int LockLevel::takeChosenPotion() {
 }
 
 void LockLevel::touchPotion(int index, TouchEventType type) {
-    clickOnBegan(type);
-    if (type != TouchEventType::ENDED) return;
+    if (!ButtonClick::acts(type)) return;
     if (potionCount(index) <= 0) {
         openExplain(explainIndex(index));
         return;
@@ -287,6 +281,5 @@ void LockLevel::touchPotion(int index, TouchEventType type) {
 }
 
 void LockLevel::touchHelp(int index, TouchEventType type) {
-    clickOnBegan(type);
-    if (type == TouchEventType::ENDED) openExplain(explainIndex(index));
+    if (ButtonClick::acts(type)) openExplain(explainIndex(index));
 }

@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "engine/action/Actions.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Helper.h"
-#include "engine/ui/LayoutReader.h"
-#include "engine/ui/TextAtlas.h"
-#include "engine/ui/TextBMFont.h"
-#include "src/common/AudioManager.h"
+#include "src/common/ButtonClick.h"
 #include "src/common/DialogBackdrop.h"
+#include "src/common/DialogShell.h"
 #include "src/common/GameUtil.h"
+#include "src/common/LabelText.h"
 #include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/Lives.h"
@@ -55,18 +53,6 @@ void show(eng::Node* node, bool on) {
     if (node) node->setVisible(on);
 }
 
-void clickOnBegan(TouchEventType type) {
-    if (type == TouchEventType::BEGAN) AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound);
-}
-
-void setNumber(eng::Node* label, int n) {
-    const std::string text = std::to_string(n);
-    if (auto* atlas = dynamic_cast<eng::ui::TextAtlas*>(label))
-        atlas->setString(text);
-    else if (auto* font = dynamic_cast<eng::ui::TextBMFont*>(label))
-        font->setString(text);
-}
-
 void disableWidget(eng::Node* node) {
     if (auto* w = dynamic_cast<eng::ui::Widget*>(node)) w->setEnabled(false);
 }
@@ -90,7 +76,6 @@ bool StartLevel::playLevel(int level, int potion, const bool boosters[kBoosters]
 
 bool StartLevel::init(int level, const char* name, const char* layoutFile) {
     level_ = level;
-    const eng::Size visible = eng::Director::getInstance().getVisibleSize();
     setName(name);
     addDialogBackdrop(*this, kBackdropOpacity);
     scheduleUpdate();
@@ -100,17 +85,8 @@ bool StartLevel::init(int level, const char* name, const char* layoutFile) {
     dc.setWinWond(0);
     dc.setShow_Win(true);
 
-    // The pop-in scales the mask about the screen centre.
-    eng::RefPtr<TheMaskLayer> mask = TheMaskLayer::create();
-    mask->setAnchorPoint({0.5f, 0.5f});
-    mask->setPosition(visible.width / 2, visible.height / 2);
-    addChild(mask);
-    mask_ = mask.get();
-    if (eng::RefPtr<eng::Node> root = eng::ui::LayoutReader::createNodeWithFile(layoutFile)) {
-        mask->addChild(root);
-        GameUtil::adjustLayoutPostion(root.get());
-        layout_ = root.get();
-    }
+    mask_ = DialogShell::addCentredMask(*this);
+    layout_ = DialogShell::addLayout(*mask_, layoutFile);
     setUpRanking();
     setUpHeader();
     for (int slot = 0; slot < kBoosters; ++slot) setUpBooster(slot);
@@ -126,11 +102,7 @@ eng::Node* StartLevel::widget(const char* name) const {
 LivesHost* StartLevel::map() const { return dynamic_cast<LivesHost*>(getParent()); }
 
 void StartLevel::setUpRanking() {
-    if (eng::RefPtr<eng::Node> ranking = eng::ui::LayoutReader::createNodeWithFile(kRankingFile)) {
-        ranking->setVisible(false);
-        mask_->addChild(ranking);
-        GameUtil::adjustLayoutPostion(ranking.get());
-    }
+    DialogShell::addHiddenLayout(*mask_, kRankingFile);
     eng::Node* board = widget("Ranking_bg");
     if (!board) return;
     board->setVisible(false);
@@ -140,8 +112,7 @@ void StartLevel::setUpRanking() {
 }
 
 void StartLevel::setUpHeader() {
-    if (eng::Node* close = widget("close"); auto* button = dynamic_cast<eng::ui::Widget*>(close))
-        button->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) { touchClose(t); });
+    DialogShell::wireButton(widget("close"), [this](eng::ui::Widget*, TouchEventType t) { touchClose(t); });
     startButton_ = widget("star_button");
     if (auto* button = dynamic_cast<eng::ui::Widget*>(startButton_)) {
         button->setTag(level_);
@@ -150,7 +121,7 @@ void StartLevel::setUpHeader() {
     }
     eng::Node* title = widget("title");
     if (eng::Node* number = title ? eng::ui::Helper::seekNodeByName(title, "level_num") : nullptr) {
-        setNumber(number, level_);
+        setLabelText(number, std::to_string(level_));
         number->setPositionX(number->getPositionX() + kLevelNumberShift);
     }
     if (eng::Node* light = widget("difficult_light"))
@@ -187,7 +158,8 @@ void StartLevel::setUpBooster(int slot) {
     show(b.countLayer, b.inStock);
     show(b.emptyLayer, !b.inStock);
     if (b.inStock && b.countLayer)
-        setNumber(eng::ui::Helper::seekNodeByName(b.countLayer, countLabelName(slot)), stock);
+        setLabelText(eng::ui::Helper::seekNodeByName(b.countLayer, countLabelName(slot)),
+                     std::to_string(stock));
     for (const char* name : {slotDef.button, slotDef.choiceLayer, slotDef.mark, slotDef.countLayer})
         listenBooster(widget(name), slot);
 }
@@ -277,19 +249,17 @@ void StartLevel::start() {
 }
 
 void StartLevel::touchBooster(int slot, TouchEventType type) {
-    clickOnBegan(type);
-    if (type == TouchEventType::ENDED && boosters_[slot].unlocked) toggleBooster(slot);
+    if (ButtonClick::acts(type) && boosters_[slot].unlocked) toggleBooster(slot);
 }
 
 void StartLevel::touchClose(TouchEventType type) {
-    clickOnBegan(type);
-    if (type == TouchEventType::ENDED) removeFromParent();
+    if (ButtonClick::acts(type)) removeFromParent();
 }
 
 void StartLevel::touchStart(TouchEventType type) {
-    clickOnBegan(type);
-    if (type != TouchEventType::ENDED && type != TouchEventType::CANCELED) return;
+    const bool acts = ButtonClick::acts(type);
+    if (!acts && type != TouchEventType::CANCELED) return;
     startButton_->stopAllActions();
     BubbleDataCenter::customAnimationPlay4(this, startButton_);
-    if (type == TouchEventType::ENDED && startEnabled_) start();
+    if (acts && startEnabled_) start();
 }

@@ -8,8 +8,8 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "src/common/LabelText.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/meta/SelectLevel.h"
 
@@ -25,10 +25,6 @@ constexpr const char* kSheets[][2] = {{"Map/map1.plist", "Map/map1.jpg"}, {"Map/
 // Side-button shifts when the rewards are switched off (points down).
 constexpr float kLimitShift = 30.f;
 constexpr float kLoginShift = 10.f;
-
-void setAtlasText(eng::Node* node, const std::string& text) {
-    if (auto* atlas = dynamic_cast<eng::ui::TextAtlas*>(node)) atlas->setString(text);
-}
 
 // `node` takes `place`'s position, `drop` points lower.
 void takePlace(eng::Node* node, const eng::Node* place, float drop) {
@@ -71,8 +67,8 @@ void SelectLevel::setUpFrame() {
     f.minutes = find("AtlasLabel_minute");
     f.colon = find("Colon");
     f.seconds = find("AtlasLabel_Sec");
-    setAtlasText(f.minutes, "00");
-    setAtlasText(f.seconds, "00");
+    setLabelText(f.minutes, "00");
+    setLabelText(f.seconds, "00");
     f.addLife = dynamic_cast<eng::ui::Button*>(find("adLife_Button"));
     if (f.addLife)
         f.addLife->addTouchEventListener(

@@ -6,7 +6,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/ui/Helper.h"
 #include "src/common/AdPlayer.h"
-#include "src/common/AudioManager.h"
+#include "src/common/ButtonClick.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/UserDataCenter.h"
 #include "src/meta/HeartLayer.h"
@@ -21,8 +21,6 @@ constexpr int kMagicSchoolFrom = 35;
 constexpr int kVideoCoins = 1;
 
 using eng::ui::TouchEventType;
-
-void playClick() { AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound); }
 
 void pressDown(eng::Node* button) {
     button->stopAllActions();
@@ -51,7 +49,7 @@ void SelectLevel::wireSideButton(const char* name) {
 void SelectLevel::touchSideButton(eng::ui::Widget* sender, TouchEventType type) {
     switch (type) {
         case TouchEventType::BEGAN:
-            playClick();
+            ButtonClick::play();
             pressDown(sender);
             break;
         case TouchEventType::CANCELED:
@@ -87,20 +85,19 @@ void SelectLevel::sideButtonAction(const std::string& name) {
 }
 
 void SelectLevel::touchAddLife(eng::ui::Widget*, TouchEventType type) {
-    if (type == TouchEventType::BEGAN) playClick();
-    if (type != TouchEventType::ENDED || clock_.lives >= clock_.maxLives) return;
+    if (!ButtonClick::acts(type) || clock_.lives >= clock_.maxLives) return;
     addDialog(HeartLayer::CreateLife(1), 0);
 }
 
 void SelectLevel::touchAddGold(eng::ui::Widget*, TouchEventType type) {
+    // The coin shop opens as the finger lands.
     if (type != TouchEventType::BEGAN) return;
-    playClick();
+    ButtonClick::play();
     showWindowBuyGold();
 }
 
 void SelectLevel::touchVideo(eng::ui::Widget*, TouchEventType type) {
-    if (type == TouchEventType::BEGAN) playClick();
-    if (type != TouchEventType::ENDED) return;
+    if (!ButtonClick::acts(type)) return;
     UserDataCenter::setVideoType(kVideoCoins);
     AdPlayer::showAwardRedeo();
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "src/common/AdPlayer.h"
+#include "src/common/LabelText.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/Lives.h"
 #include "src/meta/MapHooks.h"
@@ -18,10 +18,6 @@ constexpr int kOnlineRewardsDone = 5;
 constexpr int kOnlineNeverSet = -1;
 constexpr int kOnlineRewardZ = 155;
 constexpr const char* kLivesFullPicture = "Map/add_down.png";
-
-void setAtlasText(eng::Node* node, const std::string& text) {
-    if (auto* atlas = dynamic_cast<eng::ui::TextAtlas*>(node)) atlas->setString(text);
-}
 
 void showIf(eng::Node* node, bool on) {
     if (node) node->setVisible(on);
@@ -66,7 +62,7 @@ void SelectLevel::runOnlineClock(float dt) {
         const int s = std::max(int(left), 0);
         char text[32];
         std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
-        setAtlasText(f.onlineCountdown, text);
+        setLabelText(f.onlineCountdown, text);
         showIf(f.onlineCountdown, true);
         showIf(f.onlineGlow, false);
         if (++clock_.onlineTicks >= kOnlineSaveTicks) {
@@ -96,7 +92,7 @@ void SelectLevel::runLifeClock() {
     MapFrameState& f = frame_;
     MapClockState& c = clock_;
     if (c.lives >= c.maxLives) {
-        setAtlasText(f.lifeNumber, std::to_string(c.lives));
+        setLabelText(f.lifeNumber, std::to_string(c.lives));
         showLivesFull();
         c.lifeStamp = BubbleDataCenter::getCurrentTime();
         return;
@@ -108,15 +104,15 @@ void SelectLevel::runLifeClock() {
     c.lives = t.lives;
     c.lifeStamp = t.stamp;
     // The count shows the lives this tick credited, not last tick's.
-    setAtlasText(f.lifeNumber, std::to_string(c.lives));
+    setLabelText(f.lifeNumber, std::to_string(c.lives));
     if (c.lives >= c.maxLives) {
         // The last life came in this tick: "Full" at once, not a 10:00.
         showLivesFull();
         return;
     }
     c.countdown = twoDigits(t.secondsToNext / 60) + ":" + twoDigits(t.secondsToNext % 60);
-    setAtlasText(f.minutes, twoDigits(t.secondsToNext / 60));
-    setAtlasText(f.seconds, twoDigits(t.secondsToNext % 60));
+    setLabelText(f.minutes, twoDigits(t.secondsToNext / 60));
+    setLabelText(f.seconds, twoDigits(t.secondsToNext % 60));
 }
 
 void SelectLevel::showLivesFull() {

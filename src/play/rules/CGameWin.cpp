@@ -9,6 +9,7 @@
 #include "engine/anim/ArmatureDataManager.h"
 #include "src/common/AudioManager.h"
 #include "src/common/GameUtil.h"
+#include "src/common/LabelText.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/Lives.h"
 
@@ -99,14 +100,14 @@ void CGameWin::shake() {
 }
 
 void CGameWin::startCount() {
-    setLabel(widget("Label_Score"), "0");
+    setLabelText(widget("Label_Score"), "0");
     if (score_ <= 0) return;
     schedule([this](float) { countStep(); }, kCountKey, kCountInterval, kRepeatForever, kCountDelay);
 }
 
 void CGameWin::countStep() {
     shown_ = nextShownScore(shown_, score_);
-    setLabel(widget("Label_Score"), std::to_string(shown_));
+    setLabelText(widget("Label_Score"), std::to_string(shown_));
     if (shown_ >= score_) unschedule(kCountKey);
 }
 

@@ -1,13 +1,13 @@
 #include "src/play/rules/GameRevive.h"
 
 #include "engine/notify/NotificationCenter.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "src/common/AdPlayer.h"
-#include "src/common/AudioManager.h"
+#include "src/common/ButtonClick.h"
 #include "src/common/DialogBackdrop.h"
 #include "src/common/DialogFactory.h"
+#include "src/common/DialogShell.h"
 #include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/UserDataCenter.h"
@@ -16,7 +16,6 @@ namespace {
 
 using eng::ui::TouchEventType;
 
-constexpr const char* kClosePicture = "newres/btn_close.png";
 constexpr const char* kFreePicture = "newres/btn_free.png";
 constexpr const char* kFreeDownPicture = "newres/btn_free1.png";
 constexpr const char* kBuyPicture = "newres/btn_1000.png";
@@ -28,10 +27,6 @@ constexpr eng::Vec2 kCloseAt{0.92f, 0.81f};
 constexpr float kButtonSpread = 0.7f;
 constexpr float kButtonHeightShare = 0.06f;
 constexpr float kButtonScale = 0.8f;
-
-void clickOnBegan(TouchEventType type) {
-    if (type == TouchEventType::BEGAN) AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound);
-}
 
 }  // namespace
 
@@ -53,12 +48,9 @@ bool GameRevive::init(int mode, int progress, int goal, const ColourCounts& coun
 
     addDialogBackdrop(*this, kBackdropOpacity);
 
-    eng::RefPtr<TheMaskLayer> mask = TheMaskLayer::create();
-    addChild(mask);
-    eng::RefPtr<eng::Sprite> background = eng::Sprite::create(kBackground);
-    background->setPosition(visible.width / 2, visible.height / 2);
-    mask->addChild(background);
-    addButtons(background.get());
+    // No layout file: the offer is drawn on its picture alone.
+    TheMaskLayer* mask = DialogShell::addMask(*this);
+    addButtons(DialogShell::addCentredBackground(*mask, kBackground));
     return true;
 }
 
@@ -66,11 +58,8 @@ void GameRevive::addButtons(eng::Node* background) {
     const eng::Size bg = background->getContentSize();
     const float buttonY = kButtonHeightShare * eng::Director::getInstance().getVisibleSize().height;
 
-    eng::RefPtr<eng::ui::Button> close = eng::ui::Button::create(kClosePicture);
-    close->setName(kCloseName);
-    close->setPosition(bg.width * kCloseAt.x, bg.height * kCloseAt.y);
-    close->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) { touchClose(t); });
-    background->addChild(close);
+    DialogShell::addCloseButton(*background, kCloseName, kCloseAt,
+                                [this](eng::ui::Widget*, TouchEventType t) { touchClose(t); });
 
     eng::RefPtr<eng::ui::Button> free =
         eng::ui::Button::create(kFreePicture, kFreeDownPicture, kFreeDownPicture);
@@ -116,23 +105,20 @@ void GameRevive::revive() {
 }
 
 void GameRevive::touchClose(TouchEventType type) {
-    clickOnBegan(type);
-    if (type != TouchEventType::ENDED || done_) return;
+    if (!ButtonClick::acts(type) || done_) return;
     done_ = true;
     removeFromParent();
     if (host_) host_->cancle_revive(counts_);
 }
 
 void GameRevive::touchFree(TouchEventType type) {
-    clickOnBegan(type);
-    if (type != TouchEventType::ENDED || done_) return;
+    if (!ButtonClick::acts(type) || done_) return;
     UserDataCenter::setVideoType(kVideoType);
     AdPlayer::showAwardRedeo();
 }
 
 void GameRevive::touchBuy(TouchEventType type) {
-    clickOnBegan(type);
-    if (type != TouchEventType::ENDED || done_) return;
+    if (!ButtonClick::acts(type) || done_) return;
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
     if (dc.getGold() < kPrice) {
         if (eng::RefPtr<eng::Node> shop = DialogFactory::createCoinShop()) addChild(shop, kShopZ);

@@ -1,16 +1,13 @@
 #include "src/play/rules/ResultDialog.h"
 
 #include "engine/action/Actions.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextAtlas.h"
-#include "engine/ui/TextBMFont.h"
-#include "src/common/AudioManager.h"
+#include "src/common/ButtonClick.h"
 #include "src/common/DialogBackdrop.h"
-#include "src/common/GameUtil.h"
+#include "src/common/DialogShell.h"
+#include "src/common/LabelText.h"
 #include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
 
@@ -24,10 +21,6 @@ constexpr const char* kCountLayers[5] = {"red_Layer", "yellow_Layer", "blue_Laye
 constexpr const char* kCountLabels[5] = {"red_num", "yellow_num", "blue_num", "green_num", "violet_num"};
 // Where each dialog colour sits in the pot tallies (by colour kind).
 constexpr int kTallyOf[5] = {2, 3, 0, 1, 4};
-
-void clickOnBegan(TouchEventType type) {
-    if (type == TouchEventType::BEGAN) AudioManager::GetInstance()->playSoundByTag(AudioManager::kClickSound);
-}
 
 eng::Node* below(eng::Node* root, const char* name) {
     return root ? eng::ui::Helper::seekNodeByName(root, name) : nullptr;
@@ -54,7 +47,7 @@ bool ResultDialog::initDialog(const char* name, const char* layoutFile, int leve
     host_ = host;
     setName(name);
     setScale(eng::Director::getInstance().getVisibleSize().height / 1280.f);
-    addBackdrop();
+    addDialogBackdrop(*this, kBackdropOpacity);
     addLayout(layoutFile);
     setUpRanking();
     setUpHeader();
@@ -65,31 +58,16 @@ bool ResultDialog::initDialog(const char* name, const char* layoutFile, int leve
 
 eng::Node* ResultDialog::widget(const char* name) const { return below(layout_, name); }
 
-void ResultDialog::addBackdrop() { addDialogBackdrop(*this, kBackdropOpacity); }
-
 void ResultDialog::addLayout(const char* layoutFile) {
-    // The pop-in scales the mask about the screen centre.
-    const eng::Size visible = eng::Director::getInstance().getVisibleSize();
-    eng::RefPtr<TheMaskLayer> mask = TheMaskLayer::create();
-    mask->setAnchorPoint({0.5f, 0.5f});
-    mask->setPosition(visible.width / 2, visible.height / 2);
-    addChild(mask, kLayoutZ);
-    mask_ = mask.get();
-    eng::RefPtr<eng::Node> root = eng::ui::LayoutReader::createNodeWithFile(layoutFile);
-    if (!root) return;
-    mask->addChild(root);
-    GameUtil::adjustLayoutPostion(root.get());
-    layout_ = root.get();
+    mask_ = DialogShell::addCentredMask(*this, kLayoutZ);
+    layout_ = DialogShell::addLayout(*mask_, layoutFile);
+    if (!layout_) return;
     timeline_ = eng::ui::LayoutReader::createTimeline(layoutFile);
-    root->runAction(timeline_);
+    layout_->runAction(timeline_);
 }
 
 void ResultDialog::setUpRanking() {
-    if (eng::RefPtr<eng::Node> ranking = eng::ui::LayoutReader::createNodeWithFile(kRankingFile)) {
-        ranking->setVisible(false);
-        mask_->addChild(ranking);
-        GameUtil::adjustLayoutPostion(ranking.get());
-    }
+    DialogShell::addHiddenLayout(*mask_, kRankingFile);
     eng::Node* board = widget("Ranking_bg");
     if (!board) return;
     const bool shown = BubbleDataCenter::getInstance()->getIsShowWard();
@@ -104,7 +82,7 @@ void ResultDialog::setUpRanking() {
 
 void ResultDialog::setUpHeader() {
     if (eng::Node* number = below(widget("title"), "level_num")) {
-        setLabel(number, std::to_string(level_));
+        setLabelText(number, std::to_string(level_));
         number->setAnchorPoint({0.f, 0.5f});
         number->setPositionX(number->getPositionX() + kLevelNumberShift);
     }
@@ -115,23 +93,15 @@ void ResultDialog::setUpHeader() {
 void ResultDialog::showCounts() {
     eng::Node* counts = widget("Bubble_Layer");
     for (int k = 0; k < 5; ++k)
-        setLabel(below(below(counts, kCountLayers[k]), kCountLabels[k]), std::to_string(counts_[size_t(k)]));
+        setLabelText(below(below(counts, kCountLayers[k]), kCountLabels[k]),
+                     std::to_string(counts_[size_t(k)]));
 }
 
 void ResultDialog::listenButtons() {
-    if (auto* exit = dynamic_cast<eng::ui::Widget*>(widget("Button_exit")))
-        exit->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) { touchExit(t); });
-    if (auto* start = dynamic_cast<eng::ui::Widget*>(widget("Button_start")))
-        start->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) { touchStart(t); });
-}
-
-void ResultDialog::setLabel(eng::Node* label, const std::string& text) {
-    if (auto* atlas = dynamic_cast<eng::ui::TextAtlas*>(label))
-        atlas->setString(text);
-    else if (auto* font = dynamic_cast<eng::ui::TextBMFont*>(label))
-        font->setString(text);
-    else if (auto* plain = dynamic_cast<eng::ui::Text*>(label))
-        plain->setString(text);
+    DialogShell::wireButton(widget("Button_exit"),
+                            [this](eng::ui::Widget*, TouchEventType t) { touchExit(t); });
+    DialogShell::wireButton(widget("Button_start"),
+                            [this](eng::ui::Widget*, TouchEventType t) { touchStart(t); });
 }
 
 void ResultDialog::onEnter() {
@@ -152,14 +122,12 @@ void ResultDialog::leaveToMap() {
 }
 
 void ResultDialog::touchExit(TouchEventType type) {
-    clickOnBegan(type);
-    if (type != TouchEventType::ENDED) return;
+    if (!ButtonClick::acts(type)) return;
     // Kept alive until the frame ends, so the host call below is safe.
     removeFromParent();
     leaveToMap();
 }
 
 void ResultDialog::touchStart(TouchEventType type) {
-    clickOnBegan(type);
-    if (type == TouchEventType::ENDED) start();
+    if (ButtonClick::acts(type)) start();
 }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/ActionTimeline.h"
@@ -44,11 +43,8 @@ protected:
     void leaveToMap();
     // Touch ended on "Button_start".
     virtual void start() = 0;
-    // Sets the text of a label widget (text, atlas or bitmap font).
-    static void setLabel(eng::Node* label, const std::string& text);
 
 private:
-    void addBackdrop();
     void addLayout(const char* layoutFile);
     void setUpRanking();
     void setUpHeader();

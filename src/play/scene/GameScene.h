@@ -660,8 +660,6 @@ private:
     // ---- score ----
     // hud_top.cpp: finds the widgets the score drives.
     void bindTopHud(eng::Node* root);
-    // Sets the text of a label widget (bitmap font, atlas or plain text).
-    static void setWidgetText(eng::Node* widget, const std::string& text);
 
     // warm_up.cpp
     void warmUpPools();

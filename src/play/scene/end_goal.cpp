@@ -8,6 +8,7 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Repeat.h"
 #include "engine/anim/ArmatureDataManager.h"
+#include "src/common/LabelText.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/scene/GameScene.h"
 
@@ -44,7 +45,7 @@ void GameScene::check_target() {
     }
     char text[32];
     std::snprintf(text, sizeof text, "%d:%d", score_.progress, goal);
-    setWidgetText(hud_.goalCounter, text);
+    setLabelText(hud_.goalCounter, text);
     // A board that starts complete is judged once play is open.
     if (score_.progress >= goal && !end_.goalDoneOnce && start_.playRunning) completeGoal();
 }

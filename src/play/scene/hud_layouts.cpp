@@ -5,10 +5,8 @@
 #include <cstdio>
 
 #include "engine/ui/LayoutReader.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextAtlas.h"
-#include "engine/ui/TextBMFont.h"
 #include "src/common/GameUtil.h"
+#include "src/common/LabelText.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/rules/GamePotAfter.h"
 #include "src/play/rules/GamePotBefore.h"
@@ -54,12 +52,6 @@ void scaleX(eng::Node* node, float s) {
 
 }  // namespace
 
-void GameScene::setWidgetText(eng::Node* widget, const std::string& text) {
-    if (auto* bm = dynamic_cast<eng::ui::TextBMFont*>(widget)) bm->setString(text);
-    if (auto* atlas = dynamic_cast<eng::ui::TextAtlas*>(widget)) atlas->setString(text);
-    if (auto* plain = dynamic_cast<eng::ui::Text*>(widget)) plain->setString(text);
-}
-
 void GameScene::init_ui() {
     loadTopHud();
     loadBottomBar();
@@ -88,7 +80,7 @@ void GameScene::loadTopHud() {
         eng::Size size = level->getContentSize();
         if (eng::Node* number = find(level, "AtlasLabel_num")) {
             number->setPosition(size.width / 2.f - 22.f, -size.height / 2.f - 3.f);
-            setWidgetText(number, std::to_string(start_.level));
+            setLabelText(number, std::to_string(start_.level));
         }
     }
     const int mode = board_.record.mode;
@@ -96,8 +88,8 @@ void GameScene::loadTopHud() {
         if (eng::Node* icon = find(root.get(), kGoalIcons[mode])) icon->setVisible(true);
     char goal[32];
     std::snprintf(goal, sizeof goal, "%d:%d", score_.progress, board_.record.goalCount);
-    setWidgetText(find(root.get(), "AtlasLabel_target"), goal);
-    setWidgetText(find(root.get(), "AtlasLabel_scroe"), std::to_string(score_.score));
+    setLabelText(find(root.get(), "AtlasLabel_target"), goal);
+    setLabelText(find(root.get(), "AtlasLabel_scroe"), std::to_string(score_.score));
 
     // The star slots sit on the bar where their scores fall.
     if (eng::Node* bar = find(root.get(), "ProgressBar_star"); bar && board_.record.starScore3 > 0) {
@@ -164,7 +156,7 @@ void GameScene::loadLauncherWidget() {
     if (launcher_.slots[2]) launcher_.slots[2]->setVisible(extended);
     if (launcher_.slots[3]) launcher_.slots[3]->setVisible(!extended);
     if (eng::Node* hint = find(root.get(), "Image_change")) hint->setVisible(false);
-    setWidgetText(find(root.get(), "AtlasLabel_ball_number"), std::to_string(launcher_.shotCount));
+    setLabelText(find(root.get(), "AtlasLabel_ball_number"), std::to_string(launcher_.shotCount));
     bindLauncherWidget(root.get());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/TextBMFont.h"
+#include "src/common/LabelText.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
@@ -55,7 +56,7 @@ void GameScene::addScore(int points) {
     score_.score += points;
     eng::Node* label = hud_.scoreLabel;
     if (label) {
-        setWidgetText(label, std::to_string(score_.score));
+        setLabelText(label, std::to_string(score_.score));
         if (!hud_.shaking) {
             hud_.shaking = true;
             const float s = hud_.scale;
