@@ -8,6 +8,7 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Repeat.h"
 #include "engine/anim/ArmatureDataManager.h"
+#include "src/common/PBGameSet.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/scene/GameScene.h"
 

@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/TextBMFont.h"
+#include "src/play/rules/GamePotAfter.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
