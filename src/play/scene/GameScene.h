@@ -5,17 +5,45 @@
 //
 // One class, split by concern; each file holds its methods and each concern
 // keeps its state in its own small struct (GameSceneState.h):
+//   GameScene.h             this class: the steps others call, then the screen's own
+//   GameSceneState.h        the state structs, one per concern
+//   GameSceneState.cpp      their special members where they hold declared-only types
+//   PlayEntry.h             the one entry a screen outside play/ may call
+//   lineNode.h              the aim line's dots and the walk of a shot's path
 //   GameScene.cpp           construction order, owned objects, listeners
+//   aim.cpp                 touches, the aim direction, what the aim line can reach
+//   aim_line.cpp            the aim line's dots and its walk
+//   analytics.cpp           what the platform's analytics hook hears
+//   bats.cpp                the bumper bats and the carrier bats
 //   board_build.cpp         the board from the level record, roof stars
 //   board_scroll.cpp        board placement and the scroll
-//   launcher_queue.cpp      the first launcher queue and its colour fix
-//   launcher_character.cpp  the book, the cat and the witch
-//   hud_layouts.cpp         the top HUD, booster bar and launcher layouts
-//   opening.cpp             mode banner, gathering, launcher ready, start
+//   bubble_host.cpp         what the bubbles ask of the screen
+//   collision_surface.cpp   the board bubbles a shot can touch
+//   dropping.cpp            the walk from the anchors and what it cut loose
+//   end_goal.cpp            the goal count, the completion show, the bonus shots
+//   end_result.cpp          win, out of shots, revive, closing cutscenes, result dialogs
+//   fall_queue.cpp          detached bubbles handed to the physics a few per frame
+//   flight.cpp              firing, the collision check in flight, the wheel's wall check
 //   frame_update.cpp        the per-frame update, the dimming masks
-//   warm_up.cpp             the deferred pools built a few per frame
+//   halo.cpp                the launcher halo and its turn toward the aim
+//   hud_layouts.cpp         the top HUD, booster bar, launcher and pot layouts
+//   hud_top.cpp             the star bar and the stars earned on the way
+//   landing.cpp             a shot's landing cell and its hand-over to the board
+//   launcher_add.cpp        shots added during play
+//   launcher_character.cpp  the book, the cat and the witch
+//   launcher_hint.cpp       the shot counter and the idle swap hint
+//   launcher_queue.cpp      the first launcher queue, its slots and its colour fix
+//   launcher_swap.cpp       the advance after a shot and the swap
+//   matching.cpp            the group search and the pop
+//   opening.cpp             mode banner, gathering, launcher ready, start
 //   pot_host.cpp            what the pots' physics asks of the screen
+//   removal.cpp             erased cells, area pops, row clearance and drop
 //   rule_steps.cpp          named steps whose rules live in later files
+//   score_badge.cpp         the combo badge over a large pop
+//   score_combo.cpp         the combo, its praise hints and double-score mode
+//   score_points.cpp        the score entry and the floating score labels
+//   shot_end.cpp            the after-shot step
+//   warm_up.cpp             the deferred pools built a few per frame
 #pragma once
 
 #include <cstddef>
