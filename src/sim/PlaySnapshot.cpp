@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "src/play/board/Bubble.h"
+#include "src/play/rules/GameBox2dNode.h"
+#include "src/play/rules/TheBat.h"
+#include "src/play/rules/TheBatControl.h"
 #include "src/play/scene/GameScene.h"
 
 namespace sim {

@@ -5,6 +5,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "src/common/GameUtil.h"
+#include "src/common/PBGameSet.h"
 #include "src/common/RecieveFromAndroid.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/play/board/Bubble.h"

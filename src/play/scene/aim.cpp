@@ -6,6 +6,7 @@
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
 #include "src/play/scene/GameScene.h"
+#include "src/play/scene/lineNode.h"
 
 namespace {
 

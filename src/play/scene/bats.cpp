@@ -11,6 +11,9 @@
 #include "engine/ui/TextBMFont.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/rules/BatHost.h"
+#include "src/play/rules/TheBat.h"
+#include "src/play/rules/TheBatControl.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {

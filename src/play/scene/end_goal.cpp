@@ -9,6 +9,7 @@
 #include "engine/action/Repeat.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "src/common/LabelText.h"
+#include "src/common/PBGameSet.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/scene/GameScene.h"
 

@@ -12,11 +12,13 @@
 #include "engine/scene/Director.h"
 #include "src/common/AdPlayer.h"
 #include "src/common/AudioManager.h"
+#include "src/common/PBGameSet.h"
 #include "src/common/SceneFactory.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/rules/CGameOver.h"
 #include "src/play/rules/CGameWin.h"
+#include "src/play/rules/GameBox2dNode.h"
 #include "src/play/rules/GameRevive.h"
 #include "src/play/scene/GameScene.h"
 

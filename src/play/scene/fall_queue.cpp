@@ -4,6 +4,7 @@
 
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
+#include "src/play/rules/GameBox2dNode.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {

@@ -5,7 +5,10 @@
 #include "engine/anim/ArmatureDataManager.h"
 #include "src/common/AudioManager.h"
 #include "src/play/board/BubbleNum.h"
+#include "src/play/rules/GamePotAfter.h"
+#include "src/play/rules/GamePotBefore.h"
 #include "src/play/rules/PotTable.h"
+#include "src/play/rules/TheBatControl.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/TextBMFont.h"
 #include "src/common/LabelText.h"
+#include "src/play/rules/GamePotAfter.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {

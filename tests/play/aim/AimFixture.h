@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "play/scene/SceneFixture.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/scene/lineNode.h"
 
 class AimTest : public SceneTest {
 protected:

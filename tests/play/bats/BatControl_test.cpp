@@ -4,6 +4,7 @@
 #include <rapidjson/document.h>
 
 #include "play/bats/BatsFixture.h"
+#include "src/play/rules/GameBox2dNode.h"
 #include "src/sim/PlaySnapshot.h"
 
 namespace {

@@ -7,8 +7,10 @@
 
 #include "platform/PlatformBridge.h"
 #include "play/endlevel/EndLevelFixture.h"
+#include "src/common/PBGameSet.h"
 #include "src/play/rules/CGameOver.h"
 #include "src/play/rules/CGameWin.h"
+#include "src/play/rules/GameBox2dNode.h"
 #include "src/play/rules/GameRevive.h"
 
 namespace {

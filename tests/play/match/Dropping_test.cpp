@@ -1,6 +1,7 @@
 // Detached bubbles: the walk from the anchors, the fall queue poured into the
 // physics lowest rows first, and the whole-row operations.
 #include "play/match/MatchFixture.h"
+#include "src/play/rules/GameBox2dNode.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "play/scene/SceneFixture.h"
+#include "src/common/PBGameSet.h"
 #include "src/play/board/BubbleNum.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The combo from shot to shot: the praise hint each count queues, one hint
 // on screen at a time, and double-score mode from the sixth hit to the miss.
 #include "play/score/ScoreFixture.h"
+#include "src/play/rules/GamePotBefore.h"
 
 TEST_F(ScoreTest, EachHitQueuesItsPraiseAndTheSixthEntersDoubleScore) {
     GameScene& play = board(1);

@@ -2,6 +2,7 @@
 // star bar's pace and the goal counter.
 #include "engine/ui/TextAtlas.h"
 #include "play/score/ScoreFixture.h"
+#include "src/play/rules/GamePotAfter.h"
 
 namespace {
 
