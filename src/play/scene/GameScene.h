@@ -37,6 +37,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextBMFont.h"
 #include "src/common/PBGameSet.h"
+#include "src/data/LevelMode.h"
 #include "src/data/NormalObj.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleHost.h"
@@ -281,8 +282,6 @@ struct BatState {
 class GameScene : public eng::Layer, public PotHost, public BubbleHost, public ResultHost {
 public:
     static constexpr int kSceneTag = 10;
-    static constexpr int kWheelMode = 2;
-    static constexpr int kBossMode = 3;
     static constexpr float kLauncherYFactor = 0.328125f;  // of H
 
     // Stores the five values as the hand-over in BubbleDataCenter and
@@ -614,7 +613,7 @@ public:
     eng::Sprite* boardNode() const { return board_.parent.get(); }
     bool isInputEnabled() const { return start_.inputEnabled; }
     bool isPlayRunning() const { return start_.playRunning; }
-    bool isWheel() const { return board_.record.mode == kWheelMode; }
+    bool isWheel() const { return board_.record.mode == LevelMode::Wheel; }
     float cell() const { return W_ / 11.f; }
     float boardTopLine() const;
 

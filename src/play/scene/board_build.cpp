@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/action/Actions.h"
+#include "src/data/LevelMode.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/scene/GameScene.h"
@@ -63,8 +64,8 @@ void GameScene::buildBalls() {
     const int mode = board_.record.mode;
     for (BallObj ball : balls) {
         // Above the ceiling only the wheel has cells.
-        if (ball.row < 0 && mode != kWheelMode) continue;
-        if (mode == kBossMode && ball.kind == BubbleNum::AnimalPart) ball.kind = BubbleNum::BossPart;
+        if (ball.row < 0 && mode != LevelMode::Wheel) continue;
+        if (mode == LevelMode::Hit && ball.kind == BubbleNum::AnimalPart) ball.kind = BubbleNum::BossPart;
         eng::RefPtr<Bubble> bubble = Bubble::create(ball);
         addBoardBubble(bubble);
         switch (bubble->kind) {
@@ -103,7 +104,7 @@ void GameScene::init_top() {
             board_.parent->addChild(roof);
         }
     }
-    if (board_.record.mode != 0) return;
+    if (board_.record.mode != LevelMode::Classic) return;
     for (int i = 0; i < kRoofStarColumns; ++i) {
         eng::RefPtr<eng::Sprite> star = eng::Sprite::create(kRoofStar);
         star->setPosition(cell() * float(i), 0.f);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "src/data/Overlay.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
@@ -40,7 +41,7 @@ void GameScene::check_Drops() {
     for (const eng::RefPtr<Bubble>& b : loose) {
         if (b->lives <= 0) continue;
         dropBall(b.get());
-        if (b->overlay != 2) b->lives = 0;
+        if (b->overlay != Overlay::BatCarrier) b->lives = 0;
     }
     for (const auto& [key, b] : board_.map) {
         b->dropQueued = false;
@@ -77,7 +78,7 @@ void GameScene::check_drop() {
 void GameScene::dropBall(Bubble* b) {
     b->delete_cloud();
     eng::RefPtr<Bubble> keep(b);
-    if (b->overlay == 2 && !score_.goalReached) {
+    if (b->overlay == Overlay::BatCarrier && !score_.goalReached) {
         // The bat carries it away (bats).
         drop_.carriers.push_back(keep);
         return;
@@ -120,7 +121,7 @@ void GameScene::drop_round(Bubble* b) {
         if (n->kind != BubbleNum::BossPart && std::find(around.begin(), around.end(), key) != around.end())
             hit.push_back(n);
     for (const eng::RefPtr<Bubble>& n : hit) {
-        if (n->overlay == 2) {
+        if (n->overlay == Overlay::BatCarrier) {
             n->die();
         } else {
             dropBall(n.get());

@@ -8,12 +8,12 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Repeat.h"
 #include "engine/anim/ArmatureDataManager.h"
+#include "src/data/LevelMode.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
 
-constexpr int kClassicMode = 0;
 constexpr int kRoofCells = 11;
 constexpr int kGoalShowZ = 25;
 constexpr int kGoalSound = 66;
@@ -37,7 +37,7 @@ void GameScene::check_target() {
     const int goal = board_.record.goalCount;
     // Save, wheel and hit modes count their own goals; until they are built
     // their progress stays where it is.
-    if (board_.record.mode == kClassicMode) {
+    if (board_.record.mode == LevelMode::Classic) {
         const auto roof = std::count_if(board_.map.begin(), board_.map.end(),
                                         [](const auto& entry) { return entry.first.row == 0; });
         score_.progress = std::clamp(kRoofCells - int(roof), 0, std::max(goal, 0));

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Armature.h"
 #include "src/common/AudioManager.h"
+#include "src/data/Overlay.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
@@ -18,7 +19,6 @@ constexpr int kSideWallSound = 5;
 constexpr int kBounceSounds[] = {2, 3, 4};
 constexpr int kWallSoundFrames = 30;
 constexpr size_t kWallCounter = 1;  // FrameState::counters: the wall sound's pacing
-constexpr int kBatCarrier = 2;
 // The wheel's play area, in screen heights.
 constexpr float kWheelTop = 0.90625f;
 constexpr float kWheelFloor = 0.375f;
@@ -112,7 +112,7 @@ void GameScene::Check_hitWalls() {
         // Each bubble is kept upright here (wheel mode).
         if (!Check_hit_wall(CCCalculate::Enter_pos_Back_pos(key.toCell()))) continue;
         // A bat carrier is handed to the bats instead of dying here (bats).
-        if (bubble->overlay == kBatCarrier) {
+        if (bubble->overlay == Overlay::BatCarrier) {
             carriers.push_back(key);
             continue;
         }

@@ -18,7 +18,6 @@ namespace {
 constexpr float kShakeSeconds = 0.055f;
 constexpr float kNearShake = 2.f * 1.5f / 150.f;  // of W, the ring next to the shot
 constexpr float kFarShake = 1.5f / 150.f;         // of W, the ring beyond it
-constexpr int kCloud = 1;
 
 // Push directions of the two rings, by ring index; larger indices push (1, 1).
 constexpr std::array<eng::Vec2, 13> kFarPush{{{0.33f, 0.66f},
@@ -47,8 +46,6 @@ eng::RefPtr<eng::FiniteTimeAction> shake(eng::Vec2 push) {
     return eng::EaseSineIn::create(eng::Sequence::create(eng::MoveBy::create(kShakeSeconds, push),
                                                          eng::MoveBy::create(kShakeSeconds, push * -1.f)));
 }
-
-bool cloudShowing(const Bubble& b) { return b.overlay == kCloud && b.getChildByName("yun"); }
 
 }  // namespace
 
@@ -128,7 +125,7 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
 
     flight_.cloudedAtLanding.clear();
     for (const auto& [key, bubble] : board_.map)
-        if (cloudShowing(*bubble)) flight_.cloudedAtLanding.insert(key);
+        if (bubble->cloudShowing()) flight_.cloudedAtLanding.insert(key);
     check_ball_around();
 
     if (shot.kind == BubbleNum::Magic) {
