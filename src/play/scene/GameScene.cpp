@@ -176,4 +176,7 @@ void GameScene::setSettingsTouch(bool on) {
         settings->setCannotouch(on);
 }
 
-void GameScene::init_data(int level) { board_.record = CCCalculate::GetGameData(level); }
+void GameScene::init_data(int level) {
+    board_.record = CCCalculate::GetGameData(level);
+    modeRules_ = ModeRules::forMode(board_.record.mode, *this);
+}

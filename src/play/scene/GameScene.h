@@ -15,6 +15,7 @@
 //   frame_update.cpp        the per-frame update, the dimming masks
 //   warm_up.cpp             the deferred pools built a few per frame
 //   pot_host.cpp            what the pots' physics asks of the screen
+//   mode_host.cpp           what the mode rules ask of the screen
 //   rule_steps.cpp          named steps whose rules live in later files
 #pragma once
 
@@ -42,6 +43,8 @@
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleHost.h"
 #include "src/play/board/BubbleMap.h"
+#include "src/play/modes/ModeHost.h"
+#include "src/play/modes/ModeRules.h"
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/rules/GamePotAfter.h"
 #include "src/play/rules/GamePotBefore.h"
@@ -279,7 +282,7 @@ struct BatState {
     }
 };
 
-class GameScene : public eng::Layer, public PotHost, public BubbleHost, public ResultHost {
+class GameScene : public eng::Layer, public PotHost, public BubbleHost, public ResultHost, public ModeHost {
 public:
     static constexpr int kSceneTag = 10;
     static constexpr float kLauncherYFactor = 0.328125f;  // of H
@@ -458,7 +461,6 @@ public:
     void init_Item_ui();
     void init_animal();
     void init_Boss();
-    void init_ghost();
     void check_target();
     void change_halo();
     void Item_unlock_presentation();
@@ -500,6 +502,15 @@ public:
     void show_waterFlower(eng::Vec2 position, int pot) override;
     void show_water_score(int pot, int points) override;
     void retireFallen(eng::Node* bubble, bool stuck) override;
+
+    // ---- ModeHost (mode_host.cpp) ----
+    int goalCount() const override { return board_.record.goalCount; }
+    int goalProgress() const override { return score_.progress; }
+    int bubblesInRow(int row) const override;
+    void showGoalProgress(int progress) override;
+    void reachGoal() override;
+    void dropRestOfBoard() override { dropOneFloor(0); }
+    void placeRoofStars() override;  // board_build.cpp
 
     // ---- aiming ----
     void auxiliaryLine(eng::Vec2 touchPoint);
@@ -742,4 +753,6 @@ private:
     EndLevelState end_;
     // ---- bats ----
     BatState bats_;
+    // ---- mode rules ----
+    std::unique_ptr<ModeRules> modeRules_;  // chosen by the level's mode
 };

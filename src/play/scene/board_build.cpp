@@ -90,12 +90,8 @@ void GameScene::buildBalls() {
 }
 
 void GameScene::init_top() {
-    if (isWheel()) {
-        init_ghost();
-        return;
-    }
-    if (parts_.top) {
-        // The roof strip marks the goal line on the board itself.
+    // The roof strip marks the top line on the board itself; the wheel has none.
+    if (!isWheel() && parts_.top) {
         if (eng::Node* roof = parts_.top->findDescendantByName("Image_roof")) {
             eng::RefPtr<eng::Node> keep(roof);
             roof->removeFromParent(false);
@@ -104,7 +100,10 @@ void GameScene::init_top() {
             board_.parent->addChild(roof);
         }
     }
-    if (board_.record.mode != LevelMode::Classic) return;
+    modeRules_->setUp();
+}
+
+void GameScene::placeRoofStars() {
     for (int i = 0; i < kRoofStarColumns; ++i) {
         eng::RefPtr<eng::Sprite> star = eng::Sprite::create(kRoofStar);
         star->setPosition(cell() * float(i), 0.f);

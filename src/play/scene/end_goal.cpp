@@ -1,20 +1,17 @@
-// The level's goal: the count after every shot, the completion show that
-// locks the board and drops what is left, and the bonus shots that throw
-// every remaining launcher bubble into the pots for points.
+// The level's goal: the mode rules' count and checks, the completion show
+// that locks the board, and the bonus shots that throw every remaining
+// launcher bubble into the pots for points.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/action/Actions.h"
 #include "engine/action/Repeat.h"
 #include "engine/anim/ArmatureDataManager.h"
-#include "src/data/LevelMode.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
 
-constexpr int kRoofCells = 11;
 constexpr int kGoalShowZ = 25;
 constexpr int kGoalSound = 66;
 constexpr const char* kFlashPicture = "720_1040.png";
@@ -33,21 +30,9 @@ eng::RefPtr<eng::Armature> armature(const char* name) {
 
 }  // namespace
 
-void GameScene::check_target() {
-    const int goal = board_.record.goalCount;
-    // Save, wheel and hit modes count their own goals; until they are built
-    // their progress stays where it is.
-    if (board_.record.mode == LevelMode::Classic) {
-        const auto roof = std::count_if(board_.map.begin(), board_.map.end(),
-                                        [](const auto& entry) { return entry.first.row == 0; });
-        score_.progress = std::clamp(kRoofCells - int(roof), 0, std::max(goal, 0));
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%d", score_.progress, goal);
-    setWidgetText(hud_.goalCounter, text);
-    // A board that starts complete is judged once play is open.
-    if (score_.progress >= goal && !end_.goalDoneOnce && start_.playRunning) completeGoal();
-}
+void GameScene::check_target() { modeRules_->checkGoal(); }
+
+void GameScene::Check_Ghost_is_gameover() { modeRules_->checkGoalEachFrame(); }
 
 void GameScene::completeGoal() {
     if (eng::RefPtr<eng::Armature> show = armature("wanchengmubiao")) {
@@ -70,7 +55,7 @@ void GameScene::completeGoal() {
     }
 
     end_.goalDoneOnce = true;
-    if (!isWheel()) dropOneFloor(0);
+    modeRules_->goalCompleted();
 
     score_.goalReached = true;
     lockShotCounter();

@@ -17,8 +17,6 @@ void GameScene::init_Item_ui() {}
 void GameScene::init_animal() {}
 // Hosts the bosses (hit mode).
 void GameScene::init_Boss() {}
-// Hosts the wheel's elf (wheel mode).
-void GameScene::init_ghost() {}
 
 // ---- input ----
 
@@ -75,5 +73,3 @@ void GameScene::place_boss() {}
 void GameScene::Countdown(float) {}
 // Hosts the booster buttons' shake timer (shot items).
 void GameScene::Item_rand_shake(float) {}
-// Hosts the wheel goal (wheel mode).
-void GameScene::Check_Ghost_is_gameover() {}

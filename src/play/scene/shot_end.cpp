@@ -39,7 +39,7 @@ void GameScene::Check_After_shoot() {
     runAction(eng::Sequence::create(eng::DelayTime::create(wait),
                                     eng::CallFunc::create([this] { check_poplayer(); })));
     // The three-eyed monsters note whether they are on screen here (special bubbles).
-    if (!isWheel()) check_target();
+    modeRules_->afterShot();
 }
 
 void GameScene::settleShot() {
