@@ -88,7 +88,7 @@ void GameScene::dropBall(Bubble* b) {
             b->die();
             return;
         case BubbleNum::Lightning:
-            // Its row clearance follows its burst (special bubbles).
+            // PENDING(special bubbles): its row clearance follows its burst.
             b->die();
             return;
         case BubbleNum::AnimalPart:
@@ -96,7 +96,7 @@ void GameScene::dropBall(Bubble* b) {
             drop_.loose.push_back(keep);
             return;
         case BubbleNum::BossPart:
-            // The boss reacts to losing a cell (hit mode).
+            // PENDING(hit mode): the boss reacts to losing a cell.
             return;
         case BubbleNum::Bomb:
             playSound(58);

@@ -68,7 +68,7 @@ void GameScene::completeGoal() {
         launcher_.queue.front()->die();
         launcher_.queue.erase(launcher_.queue.begin());
     }
-    // A loaded Rainbow, Fire or Magic ball goes back to the booster bar here (shot items).
+    // PENDING(shot items): a loaded Rainbow, Fire or Magic ball goes back to the booster bar.
 
     playWitch("shengli");
     shoot_all_balls();

@@ -105,8 +105,8 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
     shot.landed = true;
     if (shot.kind == BubbleNum::Lava) shot.change_type(BubbleNum::Lava);
     flight_.collisionPoint = screenPos;
-    // A black hole swallows a shot other than Lava or Magic here (special
-    // bubbles); an animal part makes its animal react (save mode).
+    // PENDING(special bubbles): a black hole swallows a shot other than Lava or Magic.
+    // PENDING(save mode): an animal part makes its animal react.
     std::optional<eng::Vec2> cell = Straighten_pos(hit, shot, screenPos);
     if (!cell) {
         // Nowhere to sit beside what it met: the shot is lost, and the next
@@ -116,7 +116,7 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
     }
     shot.setpos(*cell);
     flight_.landingPos = CCCalculate::Enter_pos_Back_pos(*cell);
-    // The wheel turns by the hit here (wheel mode).
+    // PENDING(wheel mode): the wheel turns by the hit.
 
     eng::RefPtr<Bubble> keep(&shot);
     shot.removeFromParent(false);
@@ -129,7 +129,7 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
     check_ball_around();
 
     if (shot.kind == BubbleNum::Magic) {
-        // The bats react and the magic row effect runs here (special bubbles).
+        // PENDING(special bubbles): after the bats react, the magic row effect runs.
         batsReact();
         shot.die();
         shot.lives = 0;
@@ -137,14 +137,14 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
         return;
     }
     shot.canPop = true;
-    // A lava shot becomes the lava list's only entry here (special bubbles).
+    // PENDING(special bubbles): a lava shot becomes the lava list's only entry.
     match_.examined.clear();
     match_.group.clear();
     match_.group.push_back(keep);
     match_.frontier.push_back(keep);
     launcher_.queue.erase(launcher_.queue.begin());
     frame_.shotInFlight = false;
-    // A lava shot sounds and runs its lava pop instead (special bubbles).
+    // PENDING(special bubbles): a lava shot sounds and runs its lava pop instead.
     if (flight_.shotKind != BubbleNum::Lava) check_pop();
 }
 
@@ -164,8 +164,8 @@ bool GameScene::check_ball_around() {
         b.delete_cloud();
         b.runAction(shake(pushOf(kNearPush, i) * (kNearShake * W_)));
         b.hit_by_shoot();
-        // Lightning, bombs, add-three bubbles and bosses answer the touch here
-        // (special bubbles, hit mode).
+        // PENDING(special bubbles): lightning, bombs and add-three bubbles answer the touch.
+        // PENDING(hit mode): bosses answer the touch.
         if (b.kind == BubbleNum::Zombie) shot.zombieTouched = true;
     }
     return false;

@@ -66,7 +66,7 @@ void GameScene::pop_round(Bubble* b) {
                 dropBall(n.get());
                 continue;
             case BubbleNum::Lightning:
-                // Its row clearance follows its burst (special bubbles).
+                // PENDING(special bubbles): its row clearance follows its burst.
                 if (!alive) break;
                 n->die();
                 continue;
