@@ -2,12 +2,14 @@
 // cell. The play screen builds a Bubble from it.
 #pragma once
 
+#include "src/data/Overlay.h"
+
 struct BallObj {
-    int kind = 100;   // BubbleNum code; 100 is no bubble
-    int overlay = 0;  // 0 none, 1 cloud, 2 bat carrier, 4 colour-changing
-    int col = 0;      // grid column
-    int row = 0;      // grid row, 0 = top row
-    int spare = 0;    // 0 from the loader; free for the play screen
+    int kind = 100;               // BubbleNum code; 100 is no bubble
+    int overlay = Overlay::None;  // Overlay
+    int col = 0;                  // grid column
+    int row = 0;                  // grid row, 0 = top row
+    int spare = 0;                // 0 from the loader; free for the play screen
 
     BallObj() = default;
     BallObj(int kind, int overlay, int col, int row, int spare)

@@ -24,13 +24,21 @@ const rapidjson::Value* member(const rapidjson::Value& value, const char* name) 
     return it == value.MemberEnd() ? nullptr : &it->value;
 }
 
+struct ModeWord {
+    const char* word;
+    LevelMode::Kind mode;
+};
+constexpr ModeWord kModeWords[] = {{"classic", LevelMode::Classic},
+                                   {"save", LevelMode::Save},
+                                   {"wheel", LevelMode::Wheel},
+                                   {"hit", LevelMode::Hit}};
+
 // The mode a "gameData" word names; -1 for any other word.
 int modeOfWord(const rapidjson::Value& word) {
-    static const char* const kWords[] = {"classic", "save", "wheel", "hit"};
-    for (int mode = 0; mode < 4; ++mode) {
-        if (word.GetStringLength() == std::strlen(kWords[mode]) &&
-            std::memcmp(word.GetString(), kWords[mode], word.GetStringLength()) == 0) {
-            return mode;
+    for (const ModeWord& named : kModeWords) {
+        if (word.GetStringLength() == std::strlen(named.word) &&
+            std::memcmp(word.GetString(), named.word, word.GetStringLength()) == 0) {
+            return named.mode;
         }
     }
     return -1;
@@ -75,4 +83,6 @@ void LevelHeaders::readJsonText(std::string_view text) {
     }
 }
 
-int LevelHeaders::modeAt(size_t index) const { return index < list_.size() ? list_[index].mode : 0; }
+int LevelHeaders::modeAt(size_t index) const {
+    return index < list_.size() ? list_[index].mode : LevelMode::Classic;
+}

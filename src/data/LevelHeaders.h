@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "src/data/LevelMode.h"
+
 struct LevelData {
     int id = 0;
-    int mode = 0;  // 0 classic, 1 save, 2 wheel, 3 hit
+    int mode = LevelMode::Classic;  // LevelMode
 };
 
 class LevelHeaders {

@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "src/data/CCSVParse.h"
+#include "src/data/LevelMode.h"
+#include "src/data/Overlay.h"
 
 namespace {
 
 constexpr int kRandomBatCode = 60;
 constexpr int kRandomDiscolorCode = 64;
-constexpr int kBatOverlay = 2;
-constexpr int kDiscolorOverlay = 4;
 constexpr int kFirstSpecialKind = 5;
-constexpr int kWheelMode = 2;
 
 int randomBelow(int n) { return static_cast<int>(lrand48() % n); }
 
@@ -47,10 +46,10 @@ BallObj readBall(const CsvRow& row, const NormalObj& record) {
     }
     if (ball.kind == kRandomBatCode) {
         ball.kind = randomBelow(record.colorCount);
-        ball.overlay = kBatOverlay;
+        ball.overlay = Overlay::BatCarrier;
     } else if (ball.kind == kRandomDiscolorCode) {
         ball.kind = randomBelow(record.colorCount);
-        ball.overlay = kDiscolorOverlay;
+        ball.overlay = Overlay::Discolor;
     }
     return ball;
 }
@@ -98,7 +97,7 @@ LevelReader::Result LevelReader::build(const CsvTable& props, int level) {
     result.bubbleposPY = record.rowOffset % 2 == 0 ? 1 : 0;
     for (size_t r = 1; r < props.size(); ++r) record.balls.push_back(readBall(props[r], record));
     if (!keepsFileColours(level)) shuffleColours(record.balls);
-    if (record.mode == kWheelMode) record.goalCount = 1;
+    if (record.mode == LevelMode::Wheel) record.goalCount = 1;
     record.shotCount = shotsAtLoad(level, record.shotCount);
     return result;
 }

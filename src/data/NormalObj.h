@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "src/data/BallObj.h"
+#include "src/data/LevelMode.h"
 
 struct NormalObj {
     std::vector<BallObj> balls;
-    int mode = 0;        // 0 classic, 1 save, 2 wheel, 3 hit
-    int shotCount = 10;  // shots in the launcher
-    int colorCount = 3;  // colours 0 .. colorCount - 1 are in play (1..5)
-    int goalCount = 6;   // goal units needed to win
+    int mode = LevelMode::Classic;  // LevelMode
+    int shotCount = 10;             // shots in the launcher
+    int colorCount = 3;             // colours 0 .. colorCount - 1 are in play (1..5)
+    int goalCount = 6;              // goal units needed to win
     int starScore1 = 1000;
     int starScore2 = 2000;
     int starScore3 = 3000;  // also the score that fills the star bar

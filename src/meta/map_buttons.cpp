@@ -52,7 +52,7 @@ const char* iconPicture(int level, int unlocked) {
         for (const ItemIcon& item : kItemIcons)
             if (item.level == level) return item.picture;
     const int mode = LevelHeaders::getInstance()->modeAt(size_t(level - 1));
-    return mode >= 0 && mode < 4 ? kModeIcons[mode] : nullptr;
+    return mode >= 0 && mode < int(std::size(kModeIcons)) ? kModeIcons[mode] : nullptr;
 }
 
 }  // namespace

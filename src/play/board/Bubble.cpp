@@ -86,9 +86,9 @@ void Bubble::init(const BallObj& ball) {
     steps = flightSteps(screenW, kind);
 
     overlay = ball.overlay;
-    if (overlay == 2 || overlay == 4) kind = randomColour();
+    if (overlay == Overlay::BatCarrier || overlay == Overlay::Discolor) kind = randomColour();
     if (kind == BubbleNum::Cloud) {
-        overlay = 1;
+        overlay = Overlay::Cloud;
         addCloud();
         kind = randomColour();
     }
@@ -102,8 +102,8 @@ void Bubble::init(const BallObj& ball) {
     if (kind == BubbleNum::AddThree) addAddThreeEffect();
     if (kind == BubbleNum::ThreeEye) addThreeEyeEffect();
     if (kind == BubbleNum::Magic) addMagicEffect();
-    if (overlay == 2) addBat();
-    if (overlay == 4) playDiscolorStart();
+    if (overlay == Overlay::BatCarrier) addBat();
+    if (overlay == Overlay::Discolor) playDiscolorStart();
 
     m_pos = {static_cast<float>(ball.col), static_cast<float>(ball.row)};
     fitToCell();
@@ -117,13 +117,13 @@ void Bubble::init(const BallObj& ball) {
 
 void Bubble::change_type(int k) {
     setRotation(0.f);
-    if (overlay != 4) {
-        overlay = 0;
+    if (overlay != Overlay::Discolor) {
+        overlay = Overlay::None;
         overlay_->setVisible(false);
         stopAllActions();
     }
     if (k > BubbleNum::Violet) {
-        overlay = 0;
+        overlay = Overlay::None;
         overlay_->setVisible(false);
     }
     Clear_all_effect();
@@ -168,7 +168,7 @@ void Bubble::showKindPicture() {
     if (!isColour(kind)) {
         setSpriteFrame(specialFrame(kind));
         if (isInvisibleCell(kind)) setVisible(false);
-    } else if (overlay == 4) {
+    } else if (overlay == Overlay::Discolor) {
         setSpriteFrame(kDiscolorFrame);
     } else {
         setTexture(kColourFiles[kind]);
@@ -188,7 +188,7 @@ void Bubble::fitToCell() {
     }
     setScaleX(sx);
     setScaleY(sy);
-    if (overlay == 4) setScale(1.f);
+    if (overlay == Overlay::Discolor) setScale(1.f);
     baseScale = sx;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "src/data/BallObj.h"
+#include "src/data/Overlay.h"
 
 namespace eng {
 class Armature;
@@ -53,6 +54,8 @@ public:
     // A neighbour of a landing shot: a bat carrier's bat flinches.
     void hit_by_shoot();
     void delete_cloud();
+    // A cloud bubble whose cloud is still on.
+    bool cloudShowing() const;
     void Clear_all_effect();
     // One life off a black hole (never below 0).
     void swirl_hurt();
@@ -68,10 +71,10 @@ public:
     eng::Sprite* overlaySprite() const { return overlay_.get(); }
 
     // ---- state read and written by the play screen ----
-    int kind = 0;     // BubbleNum
-    int overlay = 0;  // 0 none, 1 cloud, 2 bat carrier, 4 colour-changing
-    eng::Vec2 m_pos;  // the cell (column, row)
-    int lives = 1;    // 0: dying or gone
+    int kind = 0;                 // BubbleNum
+    int overlay = Overlay::None;  // Overlay
+    eng::Vec2 m_pos;              // the cell (column, row)
+    int lives = 1;                // 0: dying or gone
     bool moving = false;
     int steps = 40;  // one-pixel flight steps per frame
     eng::Vec2 velocity;

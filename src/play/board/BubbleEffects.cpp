@@ -169,7 +169,7 @@ void Bubble::playDiscolorStart() {
 }
 
 void Bubble::hit_by_shoot() {
-    if (overlay != 2) return;
+    if (overlay != Overlay::BatCarrier) return;
     eng::Armature* bat = armatureChild(*this, "Dragon");
     if (!bat) return;
     bat->getAnimation()->setMovementEventCallFunc(
@@ -186,6 +186,8 @@ void Bubble::delete_cloud() {
     showBallDie(this, centre(), "yundie_node");
 }
 
+bool Bubble::cloudShowing() const { return overlay == Overlay::Cloud && getChildByName("yun") != nullptr; }
+
 void Bubble::Clear_all_effect() {
     for (const char* name : kEffectChildren) {
         while (getChildByName(name)) removeChildByName(name);
@@ -200,7 +202,7 @@ void Bubble::swirl_hurt() {
 }
 
 void Bubble::StepDiscolor(std::vector<int> colours) {
-    if (overlay != 4) return;
+    if (overlay != Overlay::Discolor) return;
     for (size_t i = 1; i < colours.size(); ++i) {
         std::swap(colours[i], colours[static_cast<size_t>(lrand48() % static_cast<long>(i + 1))]);
     }
@@ -230,7 +232,7 @@ void Bubble::ball_down() {
         setSpriteFrame(kind == BubbleNum::ThreeEye ? "sanyanguai_jiluodiaoxia_qiu.png" : "cl_zsw0.png");
         setScale(1.f);
     }
-    if (overlay == 4 && isColour(kind)) setSpriteFrame(kHaimaFalling[kind]);
+    if (overlay == Overlay::Discolor && isColour(kind)) setSpriteFrame(kHaimaFalling[kind]);
 }
 
 void Bubble::magic_light() {

@@ -5,12 +5,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "src/data/BubbleDataCenter.h"
+#include "src/data/LevelMode.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CellKey.h"
 
 namespace {
-
-constexpr int kWheelMode = 2;
 
 // Points of pots 0..4: the centre pays most.
 constexpr int kPotPoints[] = {100, 500, 1000, 500, 100};
@@ -29,7 +28,7 @@ eng::Vec2 turnCounterClockwise(eng::Vec2 v, float degrees) {
 BoardGrid CCCalculate::currentGrid() {
     const BubbleDataCenter* state = BubbleDataCenter::getInstance();
     return BoardGrid(eng::Director::getInstance().getVisibleSize().width, state->getbubbleposPY(),
-                     state->getMode() == kWheelMode);
+                     state->getMode() == LevelMode::Wheel);
 }
 
 eng::Vec2 CCCalculate::Enter_pos_Back_pos(eng::Vec2 cell) { return currentGrid().position(cell); }

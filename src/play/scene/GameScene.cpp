@@ -10,6 +10,7 @@
 #include "src/data/BubbleDataCenter.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/modes/ModeRules.h"
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/rules/GamePotAfter.h"
 #include "src/play/rules/GamePotBefore.h"
@@ -177,4 +178,7 @@ void GameScene::setSettingsTouch(bool on) {
         settings->setCannotouch(on);
 }
 
-void GameScene::init_data(int level) { board_.record = CCCalculate::GetGameData(level); }
+void GameScene::init_data(int level) {
+    board_.record = CCCalculate::GetGameData(level);
+    modeRules_ = ModeRules::forMode(board_.record.mode, *this);
+}

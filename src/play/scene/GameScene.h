@@ -35,6 +35,7 @@
 //   launcher_queue.cpp      the first launcher queue, its slots and its colour fix
 //   launcher_swap.cpp       the advance after a shot and the swap
 //   matching.cpp            the group search and the pop
+//   mode_host.cpp           what the mode rules ask of the screen
 //   opening.cpp             mode banner, gathering, launcher ready, start
 //   pot_host.cpp            what the pots' physics asks of the screen
 //   removal.cpp             erased cells, area pops, row clearance and drop
@@ -60,17 +61,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "src/data/LevelMode.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleHost.h"
 #include "src/play/board/CellKey.h"
+#include "src/play/modes/ModeHost.h"
 #include "src/play/rules/PotHost.h"
 #include "src/play/rules/ResultHost.h"
 #include "src/play/scene/GameSceneState.h"
 
+class ModeRules;
 class TheBat;
 struct AimPath;
 
-class GameScene : public eng::Layer, public PotHost, public BubbleHost, public ResultHost {
+class GameScene : public eng::Layer, public PotHost, public BubbleHost, public ResultHost, public ModeHost {
 public:
     static constexpr int kSceneTag = 10;
 
@@ -110,6 +114,15 @@ public:
     // ---- result host (end_result.cpp) ----
     void add_five_ball_and_lava() override;
     void cancle_revive(const ColourCounts& counts) override;
+
+    // ---- mode host (mode_host.cpp, board_build.cpp) ----
+    int goalCount() const override { return board_.record.goalCount; }
+    int goalProgress() const override { return score_.progress; }
+    int bubblesInRow(int row) const override;
+    void showGoalProgress(int progress) override;
+    void reachGoal() override;
+    void dropRestOfBoard() override { dropOneFloor(0); }
+    void placeRoofStars() override;
     void goToMap() override;
 
     // ---- aiming (aim.cpp, halo.cpp) ----
@@ -237,7 +250,7 @@ public:
     eng::Sprite* boardNode() const { return board_.parent.get(); }
     bool isInputEnabled() const { return start_.inputEnabled; }
     bool isPlayRunning() const { return start_.playRunning; }
-    bool isWheel() const { return board_.record.mode == kWheelMode; }
+    bool isWheel() const { return board_.record.mode == LevelMode::Wheel; }
     float cell() const { return W_ / 11.f; }
     float boardTopLine() const;
 
@@ -252,8 +265,6 @@ protected:
     GameScene();
 
 private:
-    static constexpr int kWheelMode = 2;
-    static constexpr int kBossMode = 3;
     static constexpr float kLauncherYFactor = 0.328125f;  // of H
 
     // ---- construction (GameScene.cpp) ----
@@ -327,7 +338,6 @@ private:
     void init_Item_ui();
     void init_animal();
     void init_Boss();
-    void init_ghost();
     void Item_unlock_presentation();
     void use_lave();
     void use_Sparksrain();
@@ -530,4 +540,6 @@ private:
     EndLevelState end_;
     // ---- bats ----
     BatState bats_;
+    // ---- mode rules ----
+    std::unique_ptr<ModeRules> modeRules_;  // chosen by the level's mode
 };

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "engine/action/Actions.h"
+#include "src/data/LevelMode.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
+#include "src/play/modes/ModeRules.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
@@ -63,8 +65,8 @@ void GameScene::buildBalls() {
     const int mode = board_.record.mode;
     for (BallObj ball : balls) {
         // Above the ceiling only the wheel has cells.
-        if (ball.row < 0 && mode != kWheelMode) continue;
-        if (mode == kBossMode && ball.kind == BubbleNum::AnimalPart) ball.kind = BubbleNum::BossPart;
+        if (ball.row < 0 && mode != LevelMode::Wheel) continue;
+        if (mode == LevelMode::Hit && ball.kind == BubbleNum::AnimalPart) ball.kind = BubbleNum::BossPart;
         eng::RefPtr<Bubble> bubble = Bubble::create(ball);
         addBoardBubble(bubble);
         switch (bubble->kind) {
@@ -89,12 +91,8 @@ void GameScene::buildBalls() {
 }
 
 void GameScene::init_top() {
-    if (isWheel()) {
-        init_ghost();
-        return;
-    }
-    if (parts_.top) {
-        // The roof strip marks the goal line on the board itself.
+    // The roof strip marks the top line on the board itself; the wheel has none.
+    if (!isWheel() && parts_.top) {
         if (eng::Node* roof = parts_.top->findDescendantByName("Image_roof")) {
             eng::RefPtr<eng::Node> keep(roof);
             roof->removeFromParent(false);
@@ -103,7 +101,10 @@ void GameScene::init_top() {
             board_.parent->addChild(roof);
         }
     }
-    if (board_.record.mode != 0) return;
+    modeRules_->setUp();
+}
+
+void GameScene::placeRoofStars() {
     for (int i = 0; i < kRoofStarColumns; ++i) {
         eng::RefPtr<eng::Sprite> star = eng::Sprite::create(kRoofStar);
         star->setPosition(cell() * float(i), 0.f);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "src/data/Overlay.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
@@ -40,7 +41,7 @@ void GameScene::check_Drops() {
     for (const eng::RefPtr<Bubble>& b : loose) {
         if (b->lives <= 0) continue;
         dropBall(b.get());
-        if (b->overlay != 2) b->lives = 0;
+        if (b->overlay != Overlay::BatCarrier) b->lives = 0;
     }
     for (const auto& [key, b] : board_.map) {
         b->dropQueued = false;
@@ -77,7 +78,7 @@ void GameScene::check_drop() {
 void GameScene::dropBall(Bubble* b) {
     b->delete_cloud();
     eng::RefPtr<Bubble> keep(b);
-    if (b->overlay == 2 && !score_.goalReached) {
+    if (b->overlay == Overlay::BatCarrier && !score_.goalReached) {
         // The bat carries it away (bats).
         drop_.carriers.push_back(keep);
         return;
@@ -87,7 +88,7 @@ void GameScene::dropBall(Bubble* b) {
             b->die();
             return;
         case BubbleNum::Lightning:
-            // Its row clearance follows its burst (special bubbles).
+            // PENDING(special bubbles): its row clearance follows its burst.
             b->die();
             return;
         case BubbleNum::AnimalPart:
@@ -95,7 +96,7 @@ void GameScene::dropBall(Bubble* b) {
             drop_.loose.push_back(keep);
             return;
         case BubbleNum::BossPart:
-            // The boss reacts to losing a cell (hit mode).
+            // PENDING(hit mode): the boss reacts to losing a cell.
             return;
         case BubbleNum::Bomb:
             playSound(58);
@@ -120,7 +121,7 @@ void GameScene::drop_round(Bubble* b) {
         if (n->kind != BubbleNum::BossPart && std::find(around.begin(), around.end(), key) != around.end())
             hit.push_back(n);
     for (const eng::RefPtr<Bubble>& n : hit) {
-        if (n->overlay == 2) {
+        if (n->overlay == Overlay::BatCarrier) {
             n->die();
         } else {
             dropBall(n.get());

@@ -1,22 +1,19 @@
-// The level's goal: the count after every shot, the completion show that
-// locks the board and drops what is left, and the bonus shots that throw
-// every remaining launcher bubble into the pots for points.
+// The level's goal: the mode rules' count and checks, the completion show
+// that locks the board, and the bonus shots that throw every remaining
+// launcher bubble into the pots for points.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/action/Actions.h"
 #include "engine/action/Repeat.h"
 #include "engine/anim/ArmatureDataManager.h"
-#include "src/common/LabelText.h"
 #include "src/common/PBGameSet.h"
 #include "src/play/board/Bubble.h"
+#include "src/play/modes/ModeRules.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
 
-constexpr int kClassicMode = 0;
-constexpr int kRoofCells = 11;
 constexpr int kGoalShowZ = 25;
 constexpr int kGoalSound = 66;
 constexpr const char* kFlashPicture = "720_1040.png";
@@ -35,21 +32,9 @@ eng::RefPtr<eng::Armature> armature(const char* name) {
 
 }  // namespace
 
-void GameScene::check_target() {
-    const int goal = board_.record.goalCount;
-    // Save, wheel and hit modes count their own goals; until they are built
-    // their progress stays where it is.
-    if (board_.record.mode == kClassicMode) {
-        const auto roof = std::count_if(board_.map.begin(), board_.map.end(),
-                                        [](const auto& entry) { return entry.first.row == 0; });
-        score_.progress = std::clamp(kRoofCells - int(roof), 0, std::max(goal, 0));
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%d", score_.progress, goal);
-    setLabelText(hud_.goalCounter, text);
-    // A board that starts complete is judged once play is open.
-    if (score_.progress >= goal && !end_.goalDoneOnce && start_.playRunning) completeGoal();
-}
+void GameScene::check_target() { modeRules_->checkGoal(); }
+
+void GameScene::Check_Ghost_is_gameover() { modeRules_->checkGoalEachFrame(); }
 
 void GameScene::completeGoal() {
     if (eng::RefPtr<eng::Armature> show = armature("wanchengmubiao")) {
@@ -72,7 +57,7 @@ void GameScene::completeGoal() {
     }
 
     end_.goalDoneOnce = true;
-    if (!isWheel()) dropOneFloor(0);
+    modeRules_->goalCompleted();
 
     score_.goalReached = true;
     lockShotCounter();
@@ -85,7 +70,7 @@ void GameScene::completeGoal() {
         launcher_.queue.front()->die();
         launcher_.queue.erase(launcher_.queue.begin());
     }
-    // A loaded Rainbow, Fire or Magic ball goes back to the booster bar here (shot items).
+    // PENDING(shot items): a loaded Rainbow, Fire or Magic ball goes back to the booster bar.
 
     playWitch("shengli");
     shoot_all_balls();

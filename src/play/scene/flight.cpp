@@ -5,6 +5,7 @@
 
 #include "engine/anim/Armature.h"
 #include "src/common/AudioManager.h"
+#include "src/data/Overlay.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
@@ -19,7 +20,6 @@ constexpr int kSideWallSound = 5;
 constexpr int kBounceSounds[] = {2, 3, 4};
 constexpr int kWallSoundFrames = 30;
 constexpr size_t kWallCounter = 1;  // FrameState::counters: the wall sound's pacing
-constexpr int kBatCarrier = 2;
 // The wheel's play area, in screen heights.
 constexpr float kWheelTop = 0.90625f;
 constexpr float kWheelFloor = 0.375f;
@@ -39,7 +39,7 @@ void GameScene::gamelayer_shoot(eng::Vec2 direction) {
     }
     if (hasShot) {
         aim_.haloKind = -1;
-        // A Rainbow, Fire or Magic shot is spent and reported here (shot items).
+        // PENDING(shot items): a Rainbow, Fire or Magic shot is spent and reported.
         Bubble& shot = *launcher_.queue.front();
         shot.stopAllActions();
         shot.setPosition(launcherPoint());
@@ -61,7 +61,7 @@ void GameScene::Check_hit() {
     const int kind = launcher_.queue.front()->kind;
     if (kind == BubbleNum::Fire && flight_.firstFrame) {
         flight_.firstFrame = false;
-        // The fire ball's visible-bubble list is taken here (special bubbles).
+        // PENDING(shot items): the fire ball's visible-bubble list is taken.
     }
     if (!score_.goalReached || kind == BubbleNum::Fire || kind == BubbleNum::Lava) check_collision();
 }
@@ -70,7 +70,7 @@ void GameScene::check_collision() {
     Bubble& shot = *launcher_.queue.front();
     flight_.shotKind = shot.kind;
     if (shot.lives <= 0) {
-        // A dead fire ball also sounds and lets the bats settle here (special bubbles).
+        // PENDING(shot items): a dead fire ball also sounds and lets the bats settle.
         launcher_.queue.erase(launcher_.queue.begin());
         frame_.shotInFlight = false;
         return;
@@ -79,7 +79,7 @@ void GameScene::check_collision() {
     // on the surface outside the wheel (the ceiling row belongs to it), so its
     // target does not decide between the two routines.
     if (shot.kind != BubbleNum::Fire) check_by_side();
-    // The fire ball burns its way instead (special bubbles).
+    // PENDING(shot items): the fire ball burns its way instead.
 }
 
 void GameScene::play_wall_sound(int n) {
@@ -100,20 +100,20 @@ void GameScene::Check_hitWall() {
 
 void GameScene::end_check_Hitwall() {
     flight_.wallCheckArmed = false;
-    // The wheel's figure is placed again here (wheel mode).
+    // PENDING(wheel mode): the wheel's figure is placed again.
 }
 
 void GameScene::Check_hitWalls() {
     if (!isWheel()) return;
-    // The wheel's figure is placed again and the bats' targets kept upright
-    // here (wheel mode, bats).
+    // PENDING(wheel mode): the wheel's figure is placed again and the bats'
+    // targets kept upright.
     bool removed = false;
     std::vector<CellKey> carriers;
     for (const auto& [key, bubble] : board_.map) {
-        // Each bubble is kept upright here (wheel mode).
+        // PENDING(wheel mode): each bubble is kept upright.
         if (!Check_hit_wall(CCCalculate::Enter_pos_Back_pos(key.toCell()))) continue;
         // A bat carrier is handed to the bats instead of dying here (bats).
-        if (bubble->overlay == kBatCarrier) {
+        if (bubble->overlay == Overlay::BatCarrier) {
             carriers.push_back(key);
             continue;
         }

@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "src/common/AudioManager.h"
+#include "src/data/LevelMode.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
@@ -181,7 +182,8 @@ void GameScene::collect_light() {
 
 void GameScene::roofStarFly(const Bubble& b) {
     const CellKey cell = CellKey::of(b.get_m_pos());
-    if (board_.record.mode != 0 || cell.row != 0 || cell.col < 0 || cell.col >= int(board_.roofStars.size()))
+    if (board_.record.mode != LevelMode::Classic || cell.row != 0 || cell.col < 0 ||
+        cell.col >= int(board_.roofStars.size()))
         return;
     const eng::Sprite& star = *board_.roofStars[size_t(cell.col)];
     show_topStarFly(convertToNodeSpace(star.convertToWorldSpaceAR({0.f, 0.f})));

@@ -18,7 +18,6 @@ namespace {
 constexpr float kShakeSeconds = 0.055f;
 constexpr float kNearShake = 2.f * 1.5f / 150.f;  // of W, the ring next to the shot
 constexpr float kFarShake = 1.5f / 150.f;         // of W, the ring beyond it
-constexpr int kCloud = 1;
 
 // Push directions of the two rings, by ring index; larger indices push (1, 1).
 constexpr std::array<eng::Vec2, 13> kFarPush{{{0.33f, 0.66f},
@@ -47,8 +46,6 @@ eng::RefPtr<eng::FiniteTimeAction> shake(eng::Vec2 push) {
     return eng::EaseSineIn::create(eng::Sequence::create(eng::MoveBy::create(kShakeSeconds, push),
                                                          eng::MoveBy::create(kShakeSeconds, push * -1.f)));
 }
-
-bool cloudShowing(const Bubble& b) { return b.overlay == kCloud && b.getChildByName("yun"); }
 
 }  // namespace
 
@@ -108,8 +105,8 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
     shot.landed = true;
     if (shot.kind == BubbleNum::Lava) shot.change_type(BubbleNum::Lava);
     flight_.collisionPoint = screenPos;
-    // A black hole swallows a shot other than Lava or Magic here (special
-    // bubbles); an animal part makes its animal react (save mode).
+    // PENDING(special bubbles): a black hole swallows a shot other than Lava or Magic.
+    // PENDING(save mode): an animal part makes its animal react.
     std::optional<eng::Vec2> cell = Straighten_pos(hit, shot, screenPos);
     if (!cell) {
         // Nowhere to sit beside what it met: the shot is lost, and the next
@@ -119,7 +116,7 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
     }
     shot.setpos(*cell);
     flight_.landingPos = CCCalculate::Enter_pos_Back_pos(*cell);
-    // The wheel turns by the hit here (wheel mode).
+    // PENDING(wheel mode): the wheel turns by the hit.
 
     eng::RefPtr<Bubble> keep(&shot);
     shot.removeFromParent(false);
@@ -128,11 +125,11 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
 
     flight_.cloudedAtLanding.clear();
     for (const auto& [key, bubble] : board_.map)
-        if (cloudShowing(*bubble)) flight_.cloudedAtLanding.insert(key);
+        if (bubble->cloudShowing()) flight_.cloudedAtLanding.insert(key);
     check_ball_around();
 
     if (shot.kind == BubbleNum::Magic) {
-        // The bats react and the magic row effect runs here (special bubbles).
+        // PENDING(special bubbles): after the bats react, the magic row effect runs.
         batsReact();
         shot.die();
         shot.lives = 0;
@@ -140,14 +137,14 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
         return;
     }
     shot.canPop = true;
-    // A lava shot becomes the lava list's only entry here (special bubbles).
+    // PENDING(special bubbles): a lava shot becomes the lava list's only entry.
     match_.examined.clear();
     match_.group.clear();
     match_.group.push_back(keep);
     match_.frontier.push_back(keep);
     launcher_.queue.erase(launcher_.queue.begin());
     frame_.shotInFlight = false;
-    // A lava shot sounds and runs its lava pop instead (special bubbles).
+    // PENDING(special bubbles): a lava shot sounds and runs its lava pop instead.
     if (flight_.shotKind != BubbleNum::Lava) check_pop();
 }
 
@@ -167,8 +164,8 @@ bool GameScene::check_ball_around() {
         b.delete_cloud();
         b.runAction(shake(pushOf(kNearPush, i) * (kNearShake * W_)));
         b.hit_by_shoot();
-        // Lightning, bombs, add-three bubbles and bosses answer the touch here
-        // (special bubbles, hit mode).
+        // PENDING(special bubbles): lightning, bombs and add-three bubbles answer the touch.
+        // PENDING(hit mode): bosses answer the touch.
         if (b.kind == BubbleNum::Zombie) shot.zombieTouched = true;
     }
     return false;

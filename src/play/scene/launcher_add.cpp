@@ -65,7 +65,7 @@ void GameScene::shotArrived() {
 }
 
 void GameScene::updataBall() {
-    // The add-ball light on the shot counter (shot items) shows here.
+    // PENDING(shot items): the add-ball light on the shot counter.
     lrand48();
     const int colour = int(lrand48() % long(std::max(board_.record.colorCount, 1)));
     eng::RefPtr<Bubble> bubble = Bubble::create(BallObj(colour, 0, 0, 0, 0));

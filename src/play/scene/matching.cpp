@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr int kFirstItemKind = 6;
-constexpr int kCloud = 1;  // rainbows join colours and lava only
+constexpr int kFirstItemKind = 6;  // rainbows join colours and lava only
 constexpr float kFlashSeconds = 0.03f;
 constexpr float kFarthestCells = 80.f;
 constexpr float kWaveFactor = 0.8f;
@@ -62,7 +61,7 @@ void GameScene::matchFrom(Bubble* shot) {
 // A bubble under a cloud joins a group but the group does not grow through it;
 // the landing may have blown the cloud off already, so it keeps a record.
 bool GameScene::spreadsGroup(const Bubble& c) const {
-    if (c.overlay == kCloud && c.getChildByName("yun")) return false;
+    if (c.cloudShowing()) return false;
     return !flight_.cloudedAtLanding.contains(CellKey::of(c.get_m_pos()));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/anim/ArmatureDataManager.h"
 #include "src/common/AudioManager.h"
 #include "src/data/BubbleDataCenter.h"
+#include "src/data/LevelMode.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/scene/GameScene.h"
 
@@ -84,7 +85,7 @@ void GameScene::show_mode_banner() {
     step("show_mode_banner");
     sound(kBannerSound);
     const int mode = board_.record.mode;
-    const Banner& b = kBanners[mode >= 0 && mode < int(std::size(kBanners)) ? mode : 0];
+    const Banner& b = kBanners[mode >= 0 && mode < int(std::size(kBanners)) ? mode : LevelMode::Classic];
     opening_.banner = armature(b.name, b.file);
     if (!opening_.banner) {
         afterBanner();

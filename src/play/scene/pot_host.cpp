@@ -4,10 +4,10 @@
 
 void GameScene::playSound(int id) { AudioManager::GetInstance()->playSoundByTag(id); }
 
-// Hosts the sparks on a pot rim (the pot effects).
+// PENDING(pot effects): the sparks on a pot rim.
 void GameScene::Ball_touch_pot(eng::Vec2, int) {}
 
-// Hosts the splash and light of a pot (the pot effects).
+// PENDING(pot effects): the splash and light of a pot.
 void GameScene::show_waterFlower(eng::Vec2, int) {}
 
 void GameScene::retireFallen(eng::Node* bubble, bool) {

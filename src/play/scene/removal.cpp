@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Armature.h"
+#include "src/data/Overlay.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
@@ -40,7 +41,7 @@ bool GameScene::Check_m_erasr_vt() {
         auto it = board_.map.find(CellKey::of(cell));
         if (it == board_.map.end()) continue;
         // The bat of a carrier flies off on its own (bats).
-        if (it->second->overlay == 2) releaseCarrierBat(it->first, *it->second);
+        if (it->second->overlay == Overlay::BatCarrier) releaseCarrierBat(it->first, *it->second);
         for (const eng::RefPtr<Bubble>& n : bubblesIn(board_.map, CCCalculate::GetRoundPosVt(cell)))
             n->delete_cloud();
         EraseBubble(it->first);
@@ -65,7 +66,7 @@ void GameScene::pop_round(Bubble* b) {
                 dropBall(n.get());
                 continue;
             case BubbleNum::Lightning:
-                // Its row clearance follows its burst (special bubbles).
+                // PENDING(special bubbles): its row clearance follows its burst.
                 if (!alive) break;
                 n->die();
                 continue;

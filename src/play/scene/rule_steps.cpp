@@ -11,14 +11,12 @@ constexpr float kAddShotsWait = 2.f;
 
 // ---- construction ----
 
-// Hosts the booster bar's counts and handlers (shot items).
+// PENDING(shot items): the booster bar's counts and handlers.
 void GameScene::init_Item_ui() {}
-// Hosts the trapped animals (save mode).
+// PENDING(save mode): the trapped animals and their cages.
 void GameScene::init_animal() {}
-// Hosts the bosses (hit mode).
+// PENDING(hit mode): the bosses and their shields.
 void GameScene::init_Boss() {}
-// Hosts the wheel's elf (wheel mode).
-void GameScene::init_ghost() {}
 
 // ---- input ----
 
@@ -27,16 +25,16 @@ void GameScene::onKeyReleased(eng::KeyCode) {}
 
 // ---- the opening ----
 
-// The level's item introduction (shot items) plays here and ends with Ready_game.
+// PENDING(shot items): the level's item introduction, ending with Ready_game.
 void GameScene::Item_unlock_presentation() {
     step("Item_unlock_presentation");
     Ready_game();
 }
 
-// Hosts the lava booster's lava shots (start boosters).
+// PENDING(start boosters and potions): the lava booster's lava shots.
 void GameScene::use_lave() {}
 
-// The yellow potion's meteor shower (start boosters) plays here before the gathering.
+// PENDING(start boosters and potions): the yellow potion's meteor shower, before the gathering.
 void GameScene::use_Sparksrain() {
     if (start_.boosts[0])
         use_addten();
@@ -44,7 +42,7 @@ void GameScene::use_Sparksrain() {
         Cohesion_ball();
 }
 
-// The ten-ball booster's picture and burst (start boosters) play here before its shots come.
+// PENDING(start boosters and potions): the ten-ball booster's picture and burst, before its shots come.
 void GameScene::use_addtenball() {
     check_poplayer();
     use_addten();
@@ -56,24 +54,22 @@ void GameScene::use_addten() {
                                     eng::CallFunc::create([this] { Cohesion_ball(); })));
 }
 
-// The red potion's demonstration (start boosters) plays here before play opens.
+// PENDING(start boosters and potions): the red potion's demonstration, before play opens.
 void GameScene::Start_Oracle() { End_all_other_item(); }
 
-// The sprite booster's butterfly (start boosters) flies here; input comes at its end.
+// PENDING(start boosters and potions): the sprite booster's butterfly; input comes at its end.
 void GameScene::Start_ButterflyElf() { start_.inputEnabled = true; }
 
-// Hosts the three-eyed monsters' sight check (special bubbles).
+// PENDING(special bubbles): the three-eyed monsters' sight check.
 void GameScene::ThreeEye_check_seen() {}
-// Hosts the tutorial hints (tutorial).
+// PENDING(tutorial): the tutorial hints.
 void GameScene::show_tutorial_hints() {}
-// Hosts the boss's place (hit mode).
+// PENDING(hit mode): the fairy flies to the first boss.
 void GameScene::place_boss() {}
 
 // ---- the per-frame update ----
 
-// Hosts the online-reward countdown (rewards).
+// PENDING(rewards): the online-reward countdown.
 void GameScene::Countdown(float) {}
-// Hosts the booster buttons' shake timer (shot items).
+// PENDING(shot items): the booster buttons' shake timer.
 void GameScene::Item_rand_shake(float) {}
-// Hosts the wheel goal (wheel mode).
-void GameScene::Check_Ghost_is_gameover() {}

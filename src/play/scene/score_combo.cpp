@@ -60,7 +60,7 @@ void GameScene::comb() {
 }
 
 void GameScene::comb_false() {
-    // A shot that struck a boss makes its fairy mock the player here (hit mode).
+    // PENDING(hit mode): a shot that struck a boss makes its fairy mock the player.
     if (score_.combo > kLeaveAbove) pat_shake(false);
     // The bats hear of the broken combo here (bats).
     bats_.control->comb_false();

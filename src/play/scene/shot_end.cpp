@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/modes/ModeRules.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
@@ -19,33 +20,33 @@ void GameScene::Check_After_shoot() {
     if (!frame_.afterShot || frame_.shotInFlight) return;
     frame_.afterShot = false;
     frame_.touchTimer = 0.f;
-    // The wheel's elf plays "shouji" and the fire ball's boss-hit mark clears
-    // here (wheel mode, shot items).
+    // PENDING(wheel mode): the wheel's elf plays "shouji".
+    // PENDING(shot items): the fire ball's boss-hit mark clears.
     settleShot();
     Check_m_erasr_vt();
     check_Drops();
-    // The gears turn here (special bubbles).
+    // PENDING(special bubbles): the gears turn.
     End_shoot_check();
-    // The three-eyed monsters look around here (special bubbles).
+    // PENDING(special bubbles): the three-eyed monsters look around.
     // Dropped bat carriers send their bats flying here (bats).
     Check_carrier_bats();
-    // Colour-changing bubbles step here (special bubbles).
+    // PENDING(special bubbles): colour-changing bubbles step.
     update_shoot_color(true);
-    // The butterfly booster keeps its count here (start boosters).
+    // PENDING(start boosters and potions): the butterfly booster keeps its count.
     countCombo();
     flight_.shotKind = -1;
     const float wait = match_.popWait;
     match_.popWait = 0.f;
     runAction(eng::Sequence::create(eng::DelayTime::create(wait),
                                     eng::CallFunc::create([this] { check_poplayer(); })));
-    // The three-eyed monsters note whether they are on screen here (special bubbles).
-    if (!isWheel()) check_target();
+    // PENDING(special bubbles): the three-eyed monsters note whether they are on screen.
+    modeRules_->afterShot();
 }
 
 void GameScene::settleShot() {
     Bubble* shot = launcher_.lastShot.get();
     if (!shot || shot->lives <= 0 || shot->getParent() != board_.parent.get()) return;
-    // A zombie-touched shot turns zombie here (special bubbles).
+    // PENDING(special bubbles): a zombie-touched shot turns zombie.
     const eng::Vec2 home = CCCalculate::Enter_pos_Back_pos(shot->get_m_pos());
     shot->setPosition(home + shot->velocity.normalized() * kSettleOvershoot);
     shot->runAction(eng::MoveTo::create(kSettleSeconds, home));
@@ -53,7 +54,7 @@ void GameScene::settleShot() {
 
 void GameScene::End_shoot_check() {
     for (int pass = 0; pass < kErasePasses; ++pass) {
-        // Before the last pass, cut-loose animals drop (save mode).
+        // PENDING(save mode): before the last pass, cut-loose animals drop.
         if (Check_m_erasr_vt()) check_Drops();
     }
 }

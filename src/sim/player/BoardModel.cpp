@@ -9,7 +9,6 @@ namespace sim {
 
 namespace {
 
-constexpr int kCloud = 1;
 // Room around the bubbles for the cells a shot can land in.
 constexpr int kMargin = 2;
 
@@ -30,8 +29,7 @@ BoardModel BoardModel::of(const BubbleMap& map) {
     const int height = maxRow - minRow + 2 + kMargin;
     model.cells_.assign(size_t(model.width_ * height), {});
     for (const auto& [key, bubble] : map)
-        model.cells_[size_t(model.indexOf(key))] = {
-            bubble->kind, true, bubble->overlay == kCloud && bubble->getChildByName("yun") != nullptr};
+        model.cells_[size_t(model.indexOf(key))] = {bubble->kind, true, bubble->cloudShowing()};
 
     auto rings = std::make_shared<std::vector<Ring>>(model.cells_.size());
     for (int i = 0; i < model.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/scene/Director.h"
+#include "src/data/LevelMode.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/scene/GameScene.h"
 #include "src/sim/player/ShotOutcome.h"
@@ -20,8 +21,6 @@ constexpr float kFirstDegrees = 8.f;
 constexpr float kLastDegrees = 172.f;
 constexpr float kBand = 51.f;  // just beyond the 50 px band over the launcher
 constexpr float kTouchLengths[] = {300.f, 240.f, 360.f, 180.f, 420.f};
-constexpr int kClassicMode = 0;
-constexpr int kSaveMode = 1;
 
 // The weights of a shot's score: the goal first, then pops and drops, and a
 // board left low and without lone bubbles.
@@ -86,13 +85,13 @@ std::optional<eng::Vec2> ShotPlanner::touchFor(const GameScene& play, eng::Vec2 
 float ShotPlanner::scoreOf(CellKey cell, int kind) const {
     const ShotOutcome o = simulateShot(board_, cell, kind);
     float goal = 0.f;
-    if (mode_ == kClassicMode) goal = float(o.roofCleared - (o.stays && cell.row == 0 ? 1 : 0));
-    if (mode_ == kSaveMode) goal = float(o.animalsFreed);
+    if (mode_ == LevelMode::Classic) goal = float(o.roofCleared - (o.stays && cell.row == 0 ? 1 : 0));
+    if (mode_ == LevelMode::Save) goal = float(o.animalsFreed);
     float score =
         kGoalUnit * goal + kPop * float(o.popped) + float(o.droppedValue) - kLowestRow * float(o.lowestRow);
     if (o.stays) {
         score += kSameNeighbour * float(o.sameAround);
-        if (mode_ == kClassicMode && o.sameAround > 0) score += kRoofSetup * float(o.roofInGroup);
+        if (mode_ == LevelMode::Classic && o.sameAround > 0) score += kRoofSetup * float(o.roofInGroup);
         if (o.sameAround == 0) score -= kLone + kLonePerRow * float(cell.row);
     }
     return score;

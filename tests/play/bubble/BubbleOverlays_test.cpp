@@ -38,6 +38,29 @@ TEST_F(BubbleTest, NoCloudNothingToLift) {
     EXPECT_EQ(b->getChildrenCount(), children);
 }
 
+TEST_F(BubbleTest, CloudShowsOnlyWhileACloudBubbleKeepsItsCloud) {
+    struct Case {
+        const char* name;
+        int kind;
+        int overlay;
+        void (*after)(Bubble&);
+        bool showing;
+    };
+    const Case cases[] = {
+        {"cloud code", Cloud, Overlay::None, [](Bubble&) {}, true},
+        {"cloud blown off", Cloud, Overlay::None, [](Bubble& b) { b.delete_cloud(); }, false},
+        {"turned special", Cloud, Overlay::None, [](Bubble& b) { b.change_type(Lava); }, false},
+        {"cloud overlay without a cloud", Red, Overlay::Cloud, [](Bubble&) {}, false},
+        {"bat carrier", Red, Overlay::BatCarrier, [](Bubble&) {}, false},
+        {"plain colour", Red, Overlay::None, [](Bubble&) {}, false},
+    };
+    for (const Case& c : cases) {
+        Bubble* b = place(c.kind, c.overlay);
+        c.after(*b);
+        EXPECT_EQ(b->cloudShowing(), c.showing) << c.name;
+    }
+}
+
 TEST_F(BubbleTest, BatFlinchesWhenANeighbourIsHitThenIdlesAgain) {
     Bubble* b = place(Red, 2);
     eng::Armature* bat = armature(*b, "Dragon");

@@ -1,0 +1,39 @@
+// The rules that differ by level mode: what the mode sets up at level start,
+// how it counts its goal, whether it judges the goal every frame, and its
+// part of the steps after a shot. The classic and wheel modes have their own
+// implementation; the save and hit modes share PendingMode until they are
+// built. The play screen owns the one its level needs.
+#pragma once
+
+#include <memory>
+
+#include "src/play/modes/ModeHost.h"
+
+class ModeRules {
+public:
+    // The rules of `mode` (a LevelMode number).
+    static std::unique_ptr<ModeRules> forMode(int mode, ModeHost& host);
+
+    virtual ~ModeRules() = default;
+
+    // Level start, once the board and the HUD are built.
+    virtual void setUp() = 0;
+    // The goal units achieved now (0..goal count).
+    virtual int countGoal() const = 0;
+    // Every frame of open play.
+    virtual void checkGoalEachFrame() {}
+    // The last step after a shot has settled.
+    virtual void afterShot() { checkGoal(); }
+    // The goal is complete; by default what is left of the board drops.
+    virtual void goalCompleted() { host_.dropRestOfBoard(); }
+
+    // Recounts the goal, shows it, and reaches it when the count is met.
+    void checkGoal();
+
+protected:
+    explicit ModeRules(ModeHost& host) : host_(host) {}
+    ModeHost& host() const { return host_; }
+
+private:
+    ModeHost& host_;
+};

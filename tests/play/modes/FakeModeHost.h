@@ -1,0 +1,32 @@
+// A play screen for the mode rules alone: a goal, a board given by how many
+// bubbles each row holds, and a record of what the rules asked for.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "src/play/modes/ModeHost.h"
+
+struct FakeModeHost : ModeHost {
+    int goal = 11;
+    int progress = 0;
+    std::map<int, int> rows;  // row -> bubbles in it
+    std::vector<int> shown;   // every progress the HUD was given
+    int reached = 0;
+    int drops = 0;
+    int roofStars = 0;
+
+    int goalCount() const override { return goal; }
+    int goalProgress() const override { return progress; }
+    int bubblesInRow(int row) const override {
+        auto it = rows.find(row);
+        return it == rows.end() ? 0 : it->second;
+    }
+    void showGoalProgress(int p) override {
+        progress = p;
+        shown.push_back(p);
+    }
+    void reachGoal() override { ++reached; }
+    void dropRestOfBoard() override { ++drops; }
+    void placeRoofStars() override { ++roofStars; }
+};
