@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include "src/play/board/CCCalculate.h"
-
 namespace shotrules {
 
 namespace {
@@ -63,8 +61,8 @@ Wall wallAt(const FlightArea& area, eng::Vec2 p, eng::Vec2& velocity) {
     return Wall::None;
 }
 
-bool touches(eng::Vec2 cell, eng::Vec2 boardPos, float reach) {
-    return CCCalculate::Enter_pos_Back_pos(cell).distance(boardPos) <= reach;
+bool touches(const BoardGrid& grid, eng::Vec2 cell, eng::Vec2 boardPos, float reach) {
+    return grid.position(cell).distance(boardPos) <= reach;
 }
 
 std::vector<CellKey> surface(const BubbleMap& map, const BoardGrid& grid, int startRow) {
@@ -86,17 +84,18 @@ std::vector<CellKey> surface(const BubbleMap& map, const BoardGrid& grid, int st
     return flood.found();
 }
 
-eng::Vec2 backToTopRow(eng::Vec2 screen, eng::Vec2 boardPos, eng::Vec2 velocity) {
-    const float rise = boardPos.y - CCCalculate::Enter_pos_Back_pos({0.f, 0.f}).y;
+eng::Vec2 backToTopRow(const BoardGrid& grid, eng::Vec2 screen, eng::Vec2 boardPos, eng::Vec2 velocity) {
+    const float rise = boardPos.y - grid.position({0.f, 0.f}).y;
     return screen - velocity * (rise / velocity.y);
 }
 
-std::optional<eng::Vec2> nearestFreeNeighbour(const BubbleMap& map, eng::Vec2 hitCell, eng::Vec2 point) {
+std::optional<eng::Vec2> nearestFreeNeighbour(const BubbleMap& map, const BoardGrid& grid, eng::Vec2 hitCell,
+                                              eng::Vec2 point) {
     std::optional<eng::Vec2> best;
     float bestDistance = kNoBest;
-    for (eng::Vec2 cell : CCCalculate::GetRoundPosVt(hitCell)) {
+    for (eng::Vec2 cell : grid.neighbours(hitCell)) {
         if (map.count(CellKey::of(cell))) continue;
-        float d = CCCalculate::Enter_pos_Back_pos(cell).distance(point);
+        float d = grid.position(cell).distance(point);
         if (d < bestDistance) {
             bestDistance = d;
             best = cell;

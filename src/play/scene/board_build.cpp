@@ -7,6 +7,7 @@
 #include "engine/action/Actions.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
+#include "src/play/board/CCCalculate.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
@@ -22,6 +23,8 @@ constexpr int kRoofStarColumns = 11;
 }  // namespace
 
 void GameScene::init_Bubble() {
+    // The level's flags are known now and hold until the level ends.
+    board_.grid = CCCalculate::currentGrid();
     board_.background = eng::Sprite::create(kBackground);
     board_.background->setPosition(W_ / 2.f, H_ / 2.f);
     float height = board_.background->getContentSize().height;

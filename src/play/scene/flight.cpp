@@ -110,7 +110,7 @@ void GameScene::Check_hitWalls() {
     std::vector<CellKey> carriers;
     for (const auto& [key, bubble] : board_.map) {
         // Each bubble is kept upright here (wheel mode).
-        if (!Check_hit_wall(CCCalculate::Enter_pos_Back_pos(key.toCell()))) continue;
+        if (!Check_hit_wall(board_.grid.position(key.toCell()))) continue;
         // A bat carrier is handed to the bats instead of dying here (bats).
         if (bubble->overlay == kBatCarrier) {
             carriers.push_back(key);
