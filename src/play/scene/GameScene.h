@@ -618,6 +618,7 @@ public:
     bool isPlayRunning() const { return start_.playRunning; }
     bool isWheel() const { return board_.record.mode == kWheelMode; }
     float cell() const { return W_ / 11.f; }
+    eng::Size screenSize() const { return {W_, H_}; }
     float boardTopLine() const;
 
     // ---- reading for the player ----
