@@ -1,6 +1,9 @@
 #include "src/play/board/ShotRules.h"
 
+#include <algorithm>
 #include <set>
+
+#include "engine/core/Expects.h"
 
 namespace shotrules {
 
@@ -40,6 +43,10 @@ private:
     std::set<CellKey> found_;
 };
 
+bool belowEveryBubble(const BubbleMap& map, int row) {
+    return std::all_of(map.begin(), map.end(), [row](const auto& entry) { return entry.first.row < row; });
+}
+
 }  // namespace
 
 FlightArea flightArea(float screenW, float screenH, bool bounceTop, bool fire) {
@@ -66,6 +73,7 @@ bool touches(const BoardGrid& grid, eng::Vec2 cell, eng::Vec2 boardPos, float re
 }
 
 std::vector<CellKey> surface(const BubbleMap& map, const BoardGrid& grid, int startRow) {
+    OG_EXPECTS(belowEveryBubble(map, startRow));
     SurfaceFlood flood(map, startRow);
     // The start row takes the columns its own parity gives it.
     std::vector<CellKey> start;
@@ -85,12 +93,14 @@ std::vector<CellKey> surface(const BubbleMap& map, const BoardGrid& grid, int st
 }
 
 eng::Vec2 backToTopRow(const BoardGrid& grid, eng::Vec2 screen, eng::Vec2 boardPos, eng::Vec2 velocity) {
+    OG_EXPECTS(velocity.y > 0.f);
     const float rise = boardPos.y - grid.position({0.f, 0.f}).y;
     return screen - velocity * (rise / velocity.y);
 }
 
 std::optional<eng::Vec2> nearestFreeNeighbour(const BubbleMap& map, const BoardGrid& grid, eng::Vec2 hitCell,
                                               eng::Vec2 point) {
+    OG_EXPECTS(map.contains(CellKey::of(hitCell)));
     std::optional<eng::Vec2> best;
     float bestDistance = kNoBest;
     for (eng::Vec2 cell : grid.neighbours(hitCell)) {

@@ -48,8 +48,9 @@ std::vector<CellKey> surface(const BubbleMap& map, const BoardGrid& grid, int st
 // the ceiling should have stopped it. Needs an upward `velocity`.
 eng::Vec2 backToTopRow(const BoardGrid& grid, eng::Vec2 screen, eng::Vec2 boardPos, eng::Vec2 velocity);
 
-// The free neighbour of `hitCell` nearest to `point` (board coordinates),
-// ties to the earlier neighbour; nothing when all are taken.
+// The free neighbour of `hitCell`, a cell holding a bubble, nearest to
+// `point` (board coordinates), ties to the earlier neighbour; nothing when
+// all are taken.
 std::optional<eng::Vec2> nearestFreeNeighbour(const BubbleMap& map, const BoardGrid& grid, eng::Vec2 hitCell,
                                               eng::Vec2 point);
 

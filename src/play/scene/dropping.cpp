@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/Expects.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
@@ -75,6 +76,7 @@ void GameScene::check_drop() {
 }
 
 void GameScene::dropBall(Bubble* b) {
+    OG_EXPECTS(b != nullptr);
     b->delete_cloud();
     eng::RefPtr<Bubble> keep(b);
     if (b->overlay == 2 && !score_.goalReached) {
@@ -109,6 +111,7 @@ void GameScene::dropBall(Bubble* b) {
 }
 
 void GameScene::drop_round(Bubble* b) {
+    OG_EXPECTS(b != nullptr);
     if (!launcher_.queue.empty()) {
         int shot = launcher_.queue.front()->kind;
         if (shot == BubbleNum::Rainbow || shot == BubbleNum::Magic) return;

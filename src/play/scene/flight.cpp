@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/anim/Armature.h"
+#include "engine/core/Expects.h"
 #include "src/common/AudioManager.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
@@ -66,6 +67,7 @@ void GameScene::Check_hit() {
 }
 
 void GameScene::check_collision() {
+    OG_EXPECTS(!launcher_.queue.empty());
     Bubble& shot = *launcher_.queue.front();
     flight_.shotKind = shot.kind;
     if (shot.lives <= 0) {

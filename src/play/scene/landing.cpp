@@ -7,6 +7,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/action/EaseSine.h"
+#include "engine/core/Expects.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/ShotRules.h"
@@ -52,6 +53,7 @@ bool cloudShowing(const Bubble& b) { return b.overlay == kCloud && b.getChildByN
 }  // namespace
 
 void GameScene::check_by_side() {
+    OG_EXPECTS(!launcher_.queue.empty());
     Bubble& shot = *launcher_.queue.front();
     eng::Vec2 s = shot.getPosition();
     auto toBoard = [this](eng::Vec2 screen) {
@@ -151,6 +153,7 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
 }
 
 bool GameScene::check_ball_around() {
+    OG_EXPECTS(!launcher_.queue.empty());
     Bubble& shot = *launcher_.queue.front();
     const eng::Vec2 at = shot.get_m_pos();
     const std::vector<eng::Vec2> far = board_.grid.secondRing(at);
