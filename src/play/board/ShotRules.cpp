@@ -1,8 +1,9 @@
 #include "src/play/board/ShotRules.h"
 
+#include <algorithm>
 #include <set>
 
-#include "src/play/board/CCCalculate.h"
+#include "engine/core/Expects.h"
 
 namespace shotrules {
 
@@ -42,6 +43,10 @@ private:
     std::set<CellKey> found_;
 };
 
+bool belowEveryBubble(const BubbleMap& map, int row) {
+    return std::all_of(map.begin(), map.end(), [row](const auto& entry) { return entry.first.row < row; });
+}
+
 }  // namespace
 
 FlightArea flightArea(float screenW, float screenH, bool bounceTop, bool fire) {
@@ -63,11 +68,12 @@ Wall wallAt(const FlightArea& area, eng::Vec2 p, eng::Vec2& velocity) {
     return Wall::None;
 }
 
-bool touches(eng::Vec2 cell, eng::Vec2 boardPos, float reach) {
-    return CCCalculate::Enter_pos_Back_pos(cell).distance(boardPos) <= reach;
+bool touches(const BoardGrid& grid, eng::Vec2 cell, eng::Vec2 boardPos, float reach) {
+    return grid.position(cell).distance(boardPos) <= reach;
 }
 
 std::vector<CellKey> surface(const BubbleMap& map, const BoardGrid& grid, int startRow) {
+    OG_EXPECTS(belowEveryBubble(map, startRow));
     SurfaceFlood flood(map, startRow);
     // The start row takes the columns its own parity gives it.
     std::vector<CellKey> start;
@@ -86,17 +92,20 @@ std::vector<CellKey> surface(const BubbleMap& map, const BoardGrid& grid, int st
     return flood.found();
 }
 
-eng::Vec2 backToTopRow(eng::Vec2 screen, eng::Vec2 boardPos, eng::Vec2 velocity) {
-    const float rise = boardPos.y - CCCalculate::Enter_pos_Back_pos({0.f, 0.f}).y;
+eng::Vec2 backToTopRow(const BoardGrid& grid, eng::Vec2 screen, eng::Vec2 boardPos, eng::Vec2 velocity) {
+    OG_EXPECTS(velocity.y > 0.f);
+    const float rise = boardPos.y - grid.position({0.f, 0.f}).y;
     return screen - velocity * (rise / velocity.y);
 }
 
-std::optional<eng::Vec2> nearestFreeNeighbour(const BubbleMap& map, eng::Vec2 hitCell, eng::Vec2 point) {
+std::optional<eng::Vec2> nearestFreeNeighbour(const BubbleMap& map, const BoardGrid& grid, eng::Vec2 hitCell,
+                                              eng::Vec2 point) {
+    OG_EXPECTS(map.contains(CellKey::of(hitCell)));
     std::optional<eng::Vec2> best;
     float bestDistance = kNoBest;
-    for (eng::Vec2 cell : CCCalculate::GetRoundPosVt(hitCell)) {
+    for (eng::Vec2 cell : grid.neighbours(hitCell)) {
         if (map.count(CellKey::of(cell))) continue;
-        float d = CCCalculate::Enter_pos_Back_pos(cell).distance(point);
+        float d = grid.position(cell).distance(point);
         if (d < bestDistance) {
             bestDistance = d;
             best = cell;

@@ -252,6 +252,7 @@ public:
     bool isPlayRunning() const { return start_.playRunning; }
     bool isWheel() const { return board_.record.mode == LevelMode::Wheel; }
     float cell() const { return W_ / 11.f; }
+    eng::Size screenSize() const { return {W_, H_}; }
     float boardTopLine() const;
 
     // ---- reading for the player ----

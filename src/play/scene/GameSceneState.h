@@ -20,6 +20,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextBMFont.h"
 #include "src/data/NormalObj.h"
+#include "src/play/board/BoardGrid.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleMap.h"
 #include "src/play/board/CellKey.h"
@@ -50,6 +51,7 @@ struct StartState {
 // The board: the level record, the board node and the lists built with it.
 struct BoardState {
     NormalObj record;
+    BoardGrid grid{0.f, 1, false};  // the level's, made with the board
     eng::RefPtr<eng::Sprite> background;
     eng::RefPtr<eng::Sprite> parent;  // "m_bubble_parent", origin of board coordinates
     BubbleMap map;

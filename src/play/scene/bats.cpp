@@ -8,6 +8,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/anim/ArmatureDataManager.h"
+#include "engine/core/Expects.h"
 #include "engine/ui/TextBMFont.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/CCCalculate.h"
@@ -82,6 +83,7 @@ void GameScene::onBatHit(eng::Node* node) {
 }
 
 void GameScene::Bat_add_score(TheBat* bat, int points) {
+    OG_EXPECTS(bat != nullptr);
     addScore(points);
     if (auto* showing = dynamic_cast<eng::ui::TextBMFont*>(bat->getChildByName(TheBat::kScoreLabel))) {
         showing->setTag(showing->getTag() + points);
@@ -146,6 +148,7 @@ void GameScene::FlyingBatBall(std::vector<eng::Vec2> cells) {
 }
 
 void GameScene::BatBall_Fly(Bubble* bubble, eng::Vec2 cell) {
+    OG_EXPECTS(bubble != nullptr);
     eng::Armature* bat = carrierBat(*bubble);
     if (!bat) return;
     bat->getAnimation()->play("baoqiu_feizou");
@@ -162,6 +165,7 @@ void GameScene::BatBall_Fly(Bubble* bubble, eng::Vec2 cell) {
 }
 
 void GameScene::FlyingBatBall_EndAction(Bubble* bubble) {
+    OG_EXPECTS(bubble != nullptr);
     eng::RefPtr<Bubble> keep(bubble);
     const eng::Vec2 cell = bubble->get_m_pos();
     const CellKey key = CellKey::of(cell);

@@ -8,6 +8,7 @@
 #include "src/data/LevelMode.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
+#include "src/play/board/CCCalculate.h"
 #include "src/play/modes/ModeRules.h"
 #include "src/play/scene/GameScene.h"
 
@@ -24,6 +25,8 @@ constexpr int kRoofStarColumns = 11;
 }  // namespace
 
 void GameScene::init_Bubble() {
+    // The level's flags are known now and hold until the level ends.
+    board_.grid = CCCalculate::currentGrid();
     board_.background = eng::Sprite::create(kBackground);
     board_.background->setPosition(W_ / 2.f, H_ / 2.f);
     float height = board_.background->getContentSize().height;

@@ -4,21 +4,19 @@
 #include <vector>
 
 #include "src/play/board/Bubble.h"
-#include "src/play/board/CCCalculate.h"
 #include "src/play/board/ShotRules.h"
 #include "src/play/scene/GameScene.h"
 
 void GameScene::Check_Side_Vt() {
     check_poplayer_times();
-    const std::vector<CellKey> cells =
-        shotrules::surface(board_.map, CCCalculate::currentGrid(), board_.lowestRow + 1);
+    const std::vector<CellKey> cells = shotrules::surface(board_.map, board_.grid, board_.lowestRow + 1);
     board_.surface.clear();
     for (CellKey key : cells) board_.surface.push_back(board_.map.at(key));
 }
 
 Bubble* GameScene::surfaceHitAt(eng::Vec2 boardPos) const {
     auto touches = [&](const Bubble& b) {
-        return shotrules::touches(b.get_m_pos(), boardPos, start_.collisionDistance);
+        return shotrules::touches(board_.grid, b.get_m_pos(), boardPos, start_.collisionDistance);
     };
     // Later candidates win: the scan runs from the last to the first.
     if (isWheel()) {

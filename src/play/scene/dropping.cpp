@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/Expects.h"
 #include "src/data/Overlay.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
@@ -76,6 +77,7 @@ void GameScene::check_drop() {
 }
 
 void GameScene::dropBall(Bubble* b) {
+    OG_EXPECTS(b != nullptr);
     b->delete_cloud();
     eng::RefPtr<Bubble> keep(b);
     if (b->overlay == Overlay::BatCarrier && !score_.goalReached) {
@@ -110,6 +112,7 @@ void GameScene::dropBall(Bubble* b) {
 }
 
 void GameScene::drop_round(Bubble* b) {
+    OG_EXPECTS(b != nullptr);
     if (!launcher_.queue.empty()) {
         int shot = launcher_.queue.front()->kind;
         if (shot == BubbleNum::Rainbow || shot == BubbleNum::Magic) return;

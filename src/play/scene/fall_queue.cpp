@@ -2,6 +2,7 @@
 // lowest rows first, so a big cluster pours out instead of falling as one.
 #include <algorithm>
 
+#include "engine/core/Expects.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/rules/GameBox2dNode.h"
@@ -47,6 +48,7 @@ void GameScene::AfterUnite_Fall_ball() {
 }
 
 void GameScene::ball_down(Bubble* b) {
+    OG_EXPECTS(b != nullptr);
     eng::RefPtr<Bubble> keep(b);
     const eng::Vec2 at = screenPosOf(*b);
     b->setVisible(true);
@@ -57,6 +59,7 @@ void GameScene::ball_down(Bubble* b) {
 }
 
 void GameScene::dropBall_last(Bubble* b) {
+    OG_EXPECTS(b != nullptr);
     b->setLocalZOrder(b->getLocalZOrder() + 1);
     eng::RefPtr<Bubble> keep(b);
     eng::Node* from = b->getParent();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/anim/Armature.h"
+#include "engine/core/Expects.h"
 #include "src/common/AudioManager.h"
 #include "src/data/Overlay.h"
 #include "src/play/board/Bubble.h"
@@ -67,6 +68,7 @@ void GameScene::Check_hit() {
 }
 
 void GameScene::check_collision() {
+    OG_EXPECTS(!launcher_.queue.empty());
     Bubble& shot = *launcher_.queue.front();
     flight_.shotKind = shot.kind;
     if (shot.lives <= 0) {
@@ -111,7 +113,7 @@ void GameScene::Check_hitWalls() {
     std::vector<CellKey> carriers;
     for (const auto& [key, bubble] : board_.map) {
         // PENDING(wheel mode): each bubble is kept upright.
-        if (!Check_hit_wall(CCCalculate::Enter_pos_Back_pos(key.toCell()))) continue;
+        if (!Check_hit_wall(board_.grid.position(key.toCell()))) continue;
         // A bat carrier is handed to the bats instead of dying here (bats).
         if (bubble->overlay == Overlay::BatCarrier) {
             carriers.push_back(key);

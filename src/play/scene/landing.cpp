@@ -7,9 +7,9 @@
 
 #include "engine/action/Actions.h"
 #include "engine/action/EaseSine.h"
+#include "engine/core/Expects.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
-#include "src/play/board/CCCalculate.h"
 #include "src/play/board/ShotRules.h"
 #include "src/play/scene/GameScene.h"
 
@@ -50,6 +50,7 @@ eng::RefPtr<eng::FiniteTimeAction> shake(eng::Vec2 push) {
 }  // namespace
 
 void GameScene::check_by_side() {
+    OG_EXPECTS(!launcher_.queue.empty());
     Bubble& shot = *launcher_.queue.front();
     eng::Vec2 s = shot.getPosition();
     auto toBoard = [this](eng::Vec2 screen) {
@@ -59,7 +60,7 @@ void GameScene::check_by_side() {
     Bubble* hit = surfaceHitAt(toBoard(s));
     if (!hit && !isWheel() && shot.velocity.y > 0.f && pastCeiling(toBoard(s))) {
         // Back along its path to the top row, and land from there.
-        s = shotrules::backToTopRow(s, toBoard(s), shot.velocity);
+        s = shotrules::backToTopRow(board_.grid, s, toBoard(s), shot.velocity);
         hit = ceilingAbove(toBoard(s));
     }
     if (hit) landShot(shot, *hit, s);
@@ -75,7 +76,7 @@ bool GameScene::pastCeiling(eng::Vec2 boardPos) const {
 
 Bubble* GameScene::ceilingAbove(eng::Vec2 boardPos) const {
     auto freeBelow = [this](const Bubble& b) {
-        for (eng::Vec2 cell : CCCalculate::GetRoundPosVt(b.get_m_pos()))
+        for (eng::Vec2 cell : board_.grid.neighbours(b.get_m_pos()))
             if (cell.y > b.get_m_pos().y && !board_.map.count(CellKey::of(cell))) return true;
         return false;
     };
@@ -83,7 +84,7 @@ Bubble* GameScene::ceilingAbove(eng::Vec2 boardPos) const {
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& [key, bubble] : board_.map) {
         if (bubble->kind != BubbleNum::Ceiling || !freeBelow(*bubble)) continue;
-        float d = std::abs(CCCalculate::Enter_pos_Back_pos(key.toCell()).x - boardPos.x);
+        float d = std::abs(board_.grid.position(key.toCell()).x - boardPos.x);
         // Ties go to the later cell, as in the contact scan.
         if (d <= bestDistance) {
             bestDistance = d;
@@ -97,7 +98,7 @@ std::optional<eng::Vec2> GameScene::Straighten_pos(const Bubble& hit, const Bubb
                                                    eng::Vec2 shotPos) const {
     eng::Vec2 p = shotPos - shot.velocity * shotrules::kBackAlongPath - board_.parent->getPosition();
     if (isWheel()) p = GetPosFromAngle(p);
-    return shotrules::nearestFreeNeighbour(board_.map, hit.get_m_pos(), p);
+    return shotrules::nearestFreeNeighbour(board_.map, board_.grid, hit.get_m_pos(), p);
 }
 
 void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
@@ -115,7 +116,7 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
         return;
     }
     shot.setpos(*cell);
-    flight_.landingPos = CCCalculate::Enter_pos_Back_pos(*cell);
+    flight_.landingPos = board_.grid.position(*cell);
     // PENDING(wheel mode): the wheel turns by the hit.
 
     eng::RefPtr<Bubble> keep(&shot);
@@ -149,14 +150,15 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
 }
 
 bool GameScene::check_ball_around() {
+    OG_EXPECTS(!launcher_.queue.empty());
     Bubble& shot = *launcher_.queue.front();
     const eng::Vec2 at = shot.get_m_pos();
-    const std::vector<eng::Vec2> far = CCCalculate::GetRoundPosSecondVt(at);
+    const std::vector<eng::Vec2> far = board_.grid.secondRing(at);
     for (size_t i = 0; i < far.size(); ++i)
         if (auto it = board_.map.find(CellKey::of(far[i])); it != board_.map.end())
             it->second->runAction(shake(pushOf(kFarPush, i) * (kFarShake * W_)));
 
-    const std::vector<eng::Vec2> near = CCCalculate::GetRoundPosVt(at);
+    const std::vector<eng::Vec2> near = board_.grid.neighbours(at);
     for (size_t i = 0; i < near.size(); ++i) {
         auto it = board_.map.find(CellKey::of(near[i]));
         if (it == board_.map.end()) continue;

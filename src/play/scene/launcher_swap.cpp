@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Actions.h"
+#include "engine/core/Expects.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/CCCalculate.h"
 #include "src/play/scene/GameScene.h"
@@ -38,6 +39,8 @@ void GameScene::bindLauncherWidget(eng::Node* root) {
 }
 
 void GameScene::ball_change(size_t index, int slot) {
+    OG_EXPECTS(index < launcher_.queue.size());
+    OG_EXPECTS(slot >= 0 && size_t(slot) < launcher_.slots.size());
     if (index >= launcher_.queue.size()) return;
     Bubble& b = *launcher_.queue[index];
     const float target = slotFactor(slot) * b.baseScale;

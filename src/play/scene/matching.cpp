@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/action/Actions.h"
+#include "engine/core/Expects.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
@@ -51,6 +52,7 @@ int popSound(size_t members) {
 }  // namespace
 
 void GameScene::matchFrom(Bubble* shot) {
+    OG_EXPECTS(shot != nullptr);
     shot->canPop = true;
     match_.examined.clear();
     match_.group.assign(1, eng::RefPtr<Bubble>(shot));
@@ -94,6 +96,7 @@ void GameScene::growGroup() {
 }
 
 size_t GameScene::searchGroup(Bubble* shot) {
+    OG_EXPECTS(shot != nullptr);
     match_.examined.clear();
     match_.group.assign(1, eng::RefPtr<Bubble>(shot));
     match_.frontier.assign(1, eng::RefPtr<Bubble>(shot));

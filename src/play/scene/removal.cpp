@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Armature.h"
+#include "engine/core/Expects.h"
 #include "src/data/Overlay.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
@@ -51,6 +52,7 @@ bool GameScene::Check_m_erasr_vt() {
 }
 
 void GameScene::pop_round(Bubble* b) {
+    OG_EXPECTS(b != nullptr);
     int popped = 0;
     for (const eng::RefPtr<Bubble>& n : bubblesIn(board_.map, CCCalculate::GetRoundPosVt(b->get_m_pos()))) {
         roofStarFly(*n);

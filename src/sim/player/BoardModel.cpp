@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "src/play/board/Bubble.h"
-#include "src/play/board/CCCalculate.h"
 
 namespace sim {
 
@@ -14,7 +13,7 @@ constexpr int kMargin = 2;
 
 }  // namespace
 
-BoardModel BoardModel::of(const BubbleMap& map) {
+BoardModel BoardModel::of(const BubbleMap& map, const BoardGrid& grid) {
     BoardModel model;
     int minCol = 0, maxCol = 0, minRow = 0, maxRow = 0;
     for (const auto& [key, bubble] : map) {
@@ -35,7 +34,7 @@ BoardModel BoardModel::of(const BubbleMap& map) {
     for (int i = 0; i < model.size(); ++i) {
         Ring& ring = (*rings)[size_t(i)];
         ring.fill(kNone);
-        const std::vector<eng::Vec2> around = CCCalculate::GetRoundPosVt(model.keyOf(i).toCell());
+        const std::vector<eng::Vec2> around = grid.neighbours(model.keyOf(i).toCell());
         for (size_t n = 0; n < around.size() && n < ring.size(); ++n)
             ring[n] = model.indexOf(CellKey::of(around[n]));
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "src/play/board/BoardGrid.h"
 #include "src/play/board/BubbleMap.h"
 #include "src/play/board/CellKey.h"
 
@@ -24,7 +25,8 @@ public:
     static constexpr int kNone = -1;
     using Ring = std::array<int, 6>;  // neighbour indices, kNone where the board ends
 
-    static BoardModel of(const BubbleMap& map);
+    // The board's bubbles with the rings of the level's `grid`.
+    static BoardModel of(const BubbleMap& map, const BoardGrid& grid);
 
     // The index of a cell, kNone outside the table.
     int indexOf(CellKey key) const;

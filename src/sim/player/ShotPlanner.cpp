@@ -5,7 +5,6 @@
 #include <map>
 #include <numbers>
 
-#include "engine/scene/Director.h"
 #include "src/data/LevelMode.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/scene/GameScene.h"
@@ -47,7 +46,7 @@ void closeRun(std::vector<ShotPlan>& run, std::vector<ShotPlan>& out) {
 }  // namespace
 
 ShotPlanner::ShotPlanner(const GameScene& play)
-    : board_(BoardModel::of(play.board().map)),
+    : board_(BoardModel::of(play.board().map, play.board().grid)),
       mode_(play.board().record.mode),
       launcher_(play.launcherPoint()) {
     const ShotPredictor predictor(play);
@@ -72,7 +71,7 @@ ShotPlanner::ShotPlanner(const GameScene& play)
 }
 
 std::optional<eng::Vec2> ShotPlanner::touchFor(const GameScene& play, eng::Vec2 direction) const {
-    const eng::Size screen = eng::Director::getInstance().getVisibleSize();
+    const eng::Size screen = play.screenSize();
     for (float length : kTouchLengths) {
         const eng::Vec2 p = launcher_ + direction * length;
         if (p.x < 1.f || p.x > screen.width - 1.f || p.y > screen.height - 1.f) continue;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "src/play/board/CCCalculate.h"
 #include "src/play/scene/GameScene.h"
 
 namespace sim {
@@ -22,7 +21,7 @@ int lowestRowOf(const BubbleMap& map) {
 
 }  // namespace
 
-ShotPredictor::ShotPredictor(const GameScene& play) : play_(play) {
+ShotPredictor::ShotPredictor(const GameScene& play) : play_(play), grid_(play.board().grid) {
     wheel_ = play.isWheel();
     launcher_ = play.launcherPoint();
     boardPos_ = play.boardNode() ? play.boardNode()->getPosition() : eng::Vec2{};
@@ -35,14 +34,14 @@ ShotPredictor::ShotPredictor(const GameScene& play) : play_(play) {
     const BubbleMap& map = play.board().map;
     if (wheel_) {
         for (auto it = map.rbegin(); it != map.rend(); ++it)
-            candidates_.push_back({it->first, CCCalculate::Enter_pos_Back_pos(it->first.toCell())});
+            candidates_.push_back({it->first, grid_.position(it->first.toCell())});
         lowestReach_ = -std::numeric_limits<float>::infinity();
         return;
     }
-    std::vector<CellKey> surface = shotrules::surface(map, CCCalculate::currentGrid(), lowestRowOf(map) + 1);
+    std::vector<CellKey> surface = shotrules::surface(map, grid_, lowestRowOf(map) + 1);
     lowestReach_ = std::numeric_limits<float>::infinity();
     for (auto it = surface.rbegin(); it != surface.rend(); ++it) {
-        const eng::Vec2 at = CCCalculate::Enter_pos_Back_pos(it->toCell());
+        const eng::Vec2 at = grid_.position(it->toCell());
         candidates_.push_back({*it, at});
         lowestReach_ = std::min(lowestReach_, at.y - reach_ - 1.f);
     }
@@ -58,7 +57,7 @@ std::optional<CellKey> ShotPredictor::touched(eng::Vec2 boardPos) const {
     const float near = reach_ + 1.f;
     for (const auto& [key, at] : candidates_) {
         if (std::fabs(at.x - boardPos.x) > near || std::fabs(at.y - boardPos.y) > near) continue;
-        if (shotrules::touches(key.toCell(), boardPos, reach_)) return key;
+        if (shotrules::touches(grid_, key.toCell(), boardPos, reach_)) return key;
     }
     return std::nullopt;
 }
@@ -70,14 +69,15 @@ ShotPredictor::Contact ShotPredictor::contactAt(eng::Vec2& screen, eng::Vec2 vel
     if (b.y < lowestReach_) return Contact::None;
     std::optional<CellKey> hit = touched(b);
     if (!hit && !wheel_ && velocity.y > 0.f && play_.shotPastCeiling(b)) {
-        screen = shotrules::backToTopRow(screen, b, velocity);
+        screen = shotrules::backToTopRow(grid_, screen, b, velocity);
         if (const Bubble* ceiling = play_.ceilingCellAbove(toBoard(screen)))
             hit = CellKey::of(ceiling->get_m_pos());
     }
     if (!hit) return Contact::None;
     eng::Vec2 back = screen - velocity * shotrules::kBackAlongPath - boardPos_;
     if (wheel_) back = play_.GetPosFromAngle(back);
-    std::optional<eng::Vec2> free = shotrules::nearestFreeNeighbour(play_.board().map, hit->toCell(), back);
+    std::optional<eng::Vec2> free =
+        shotrules::nearestFreeNeighbour(play_.board().map, grid_, hit->toCell(), back);
     if (!free) return Contact::Lost;
     cell = CellKey::of(*free);
     return Contact::Landed;

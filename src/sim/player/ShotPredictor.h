@@ -36,6 +36,7 @@ private:
     std::optional<CellKey> touched(eng::Vec2 boardPos) const;
 
     const GameScene& play_;
+    BoardGrid grid_;  // the level's, as the screen built it
     bool wheel_ = false;
     eng::Vec2 launcher_;
     eng::Vec2 boardPos_;

@@ -12,7 +12,7 @@ namespace {
 
 // The pops and drops of landing a bubble of `kind` in `cell` of the board.
 sim::ShotOutcome outcome(const GameScene& play, CellKey cell, int kind) {
-    return sim::simulateShot(sim::BoardModel::of(play.board().map), cell, kind);
+    return sim::simulateShot(sim::BoardModel::of(play.board().map, play.board().grid), cell, kind);
 }
 
 }  // namespace
