@@ -18,11 +18,9 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/res/BitmapFontCache.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/Image.h"
 #include "engine/res/SpriteFrameCache.h"
-#include "engine/res/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -173,15 +171,6 @@ protected:
                                                                                  "Bubble/GameBubble.png"));
         renderer_ = eng::SdlRenderer::createOffscreen(int(W), int(H));
         ASSERT_TRUE(renderer_);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::ui::LayoutReader::purgeCache();
-        eng::ArmatureDataManager::destroyInstance();
-        eng::BitmapFontCache::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        eng::FileUtils::destroyInstance();
     }
 
     static eng::RefPtr<eng::Node> layout(const char* file) {

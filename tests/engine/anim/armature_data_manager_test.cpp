@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/res/Image.h"
 #include "engine/res/SpriteFrameCache.h"
-#include "engine/res/TextureCache.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -29,9 +28,6 @@ protected:
         write("broken.ExportJson", R"({"armatures": [{"name": 5}]})");
     }
     void TearDown() override {
-        ArmatureDataManager::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
         EngineTest::TearDown();
         fs::remove_all(dir_);
     }
