@@ -17,7 +17,7 @@
 #include "engine/res/Image.h"
 #include "engine/res/SpriteFrameCache.h"
 #include "engine/res/TextureCache.h"
-#include "support/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace ogtest {
 
