@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "engine/app/HeadlessRunner.h"
-#include "engine/app/View.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/core/ReleasePool.h"
 #include "engine/core/WallClock.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/TextureCache.h"
@@ -82,8 +80,6 @@ public:
         loop_.reset();
         app_.reset();
         ogtest::shutDownGame();
-        eng::View::destroy();
-        eng::ReleasePool::instance().drain();
         fs::remove_all(data_);
     }
     Game(const Game&) = delete;

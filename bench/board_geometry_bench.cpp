@@ -7,9 +7,9 @@
 
 #include "engine/core/Geometry.h"
 #include "src/data/BubbleDataCenter.h"
-#include "src/data/BubbleSaveManage.h"
 #include "src/play/board/BoardGrid.h"
 #include "src/play/board/CCCalculate.h"
+#include "tests/support/GameShutdown.h"
 
 namespace {
 
@@ -71,10 +71,7 @@ public:
         BubbleDataCenter::getInstance()->setbubbleposPY(1);
         BubbleDataCenter::getInstance()->setMode(0);
     }
-    ~PlayState() {
-        BubbleDataCenter::deleteInstance();
-        BubbleSaveManage::deleteInstance();
-    }
+    ~PlayState() { ogtest::shutDownGame(); }
 };
 
 void BM_GetRoundPosVt(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "engine/action/Actions.h"
+#include "engine/app/Shutdown.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -93,7 +94,7 @@ void BM_FrameStep(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(ticks);
-    Director::destroyInstance();
+    eng::shutdown();
 }
 
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

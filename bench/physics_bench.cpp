@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Director.h"
+#include "engine/app/Shutdown.h"
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/rules/PotHost.h"
 
@@ -82,7 +82,7 @@ void BM_PhysicsStep100Falling(benchmark::State& state) {
         }
     }
     state.counters["falling"] = static_cast<double>(shower.physics->fallingCount());
-    eng::Director::destroyInstance();
+    eng::shutdown();
 }
 BENCHMARK(BM_PhysicsStep100Falling)->Unit(benchmark::kMicrosecond);
 
@@ -104,7 +104,7 @@ void BM_PotTestAndStep100Falling(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    eng::Director::destroyInstance();
+    eng::shutdown();
 }
 BENCHMARK(BM_PotTestAndStep100Falling)->Unit(benchmark::kMicrosecond);
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/app/Shutdown.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/res/Texture.h"
 #include "engine/scene/Director.h"
@@ -72,7 +73,7 @@ public:
     }
     ~Fixture() {
         scene_.reset();
-        eng::Director::destroyInstance();
+        eng::shutdown();
     }
 
     void engineFrame() { eng::Director::getInstance().render(*renderer_); }

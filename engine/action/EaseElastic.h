@@ -2,44 +2,37 @@
 // given period (seconds of the unit curve; 0.3 by default).
 #pragma once
 
-#include "engine/action/ActionEase.h"
+#include "engine/action/Eased.h"
 
 namespace eng {
 
+namespace curve {
+
+struct ElasticOut;
+
 // Winds up around the start before leaving it.
-class EaseElasticIn : public ActionEase {
-public:
-    // Null when `inner` is null.
-    static RefPtr<EaseElasticIn> create(RefPtr<ActionInterval> inner, float period = 0.3f);
-    RefPtr<Action> clone() const override;
-    RefPtr<Action> reverse() const override;
-    float getPeriod() const { return period_; }
+struct ElasticIn {
+    // A period of 0 or below would divide by zero; the default is used instead.
+    explicit ElasticIn(float period = 0.3f);
+    float operator()(float t) const;
+    ElasticOut reversed() const;
 
-protected:
-    EaseElasticIn(RefPtr<ActionInterval> inner, float period)
-        : ActionEase(std::move(inner)), period_(period) {}
-    float ease(float t) const override;
-
-private:
-    float period_;
+    float period;
 };
 
 // Overshoots the end and settles on it.
-class EaseElasticOut : public ActionEase {
-public:
-    // Null when `inner` is null.
-    static RefPtr<EaseElasticOut> create(RefPtr<ActionInterval> inner, float period = 0.3f);
-    RefPtr<Action> clone() const override;
-    RefPtr<Action> reverse() const override;
-    float getPeriod() const { return period_; }
+struct ElasticOut {
+    // A period of 0 or below would divide by zero; the default is used instead.
+    explicit ElasticOut(float period = 0.3f);
+    float operator()(float t) const;
+    ElasticIn reversed() const;
 
-protected:
-    EaseElasticOut(RefPtr<ActionInterval> inner, float period)
-        : ActionEase(std::move(inner)), period_(period) {}
-    float ease(float t) const override;
-
-private:
-    float period_;
+    float period;
 };
+
+}  // namespace curve
+
+using EaseElasticIn = Eased<curve::ElasticIn>;
+using EaseElasticOut = Eased<curve::ElasticOut>;
 
 }  // namespace eng

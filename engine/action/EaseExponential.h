@@ -2,34 +2,29 @@
 // points, so there is no jump at either end.
 #pragma once
 
-#include "engine/action/ActionEase.h"
+#include "engine/action/Eased.h"
 
 namespace eng {
 
-// Starts very slowly.
-class EaseExponentialIn : public ActionEase {
-public:
-    // Null when `inner` is null.
-    static RefPtr<EaseExponentialIn> create(RefPtr<ActionInterval> inner);
-    RefPtr<Action> clone() const override;
-    RefPtr<Action> reverse() const override;
+namespace curve {
 
-protected:
-    explicit EaseExponentialIn(RefPtr<ActionInterval> inner) : ActionEase(std::move(inner)) {}
-    float ease(float t) const override;
+struct ExponentialOut;
+
+// Starts very slowly.
+struct ExponentialIn {
+    float operator()(float t) const;
+    ExponentialOut reversed() const;
 };
 
 // Ends very slowly.
-class EaseExponentialOut : public ActionEase {
-public:
-    // Null when `inner` is null.
-    static RefPtr<EaseExponentialOut> create(RefPtr<ActionInterval> inner);
-    RefPtr<Action> clone() const override;
-    RefPtr<Action> reverse() const override;
-
-protected:
-    explicit EaseExponentialOut(RefPtr<ActionInterval> inner) : ActionEase(std::move(inner)) {}
-    float ease(float t) const override;
+struct ExponentialOut {
+    float operator()(float t) const;
+    ExponentialIn reversed() const;
 };
+
+}  // namespace curve
+
+using EaseExponentialIn = Eased<curve::ExponentialIn>;
+using EaseExponentialOut = Eased<curve::ExponentialOut>;
 
 }  // namespace eng

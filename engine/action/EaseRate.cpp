@@ -2,34 +2,22 @@
 
 #include <cmath>
 
-namespace eng {
+namespace eng::curve {
 
 namespace {
-// A rate of 0 or below has no sensible curve; it runs linear instead.
 float usableRate(float rate) { return rate > 0.f ? rate : 1.f; }
 }  // namespace
 
-RefPtr<EaseIn> EaseIn::create(RefPtr<ActionInterval> inner, float rate) {
-    if (!inner) return nullptr;
-    return RefPtr<EaseIn>(new EaseIn(std::move(inner), usableRate(rate)));
-}
+RateIn::RateIn(float rate) : rate(usableRate(rate)) {}
 
-RefPtr<Action> EaseIn::clone() const { return create(inner_->clone(), rate_); }
+float RateIn::operator()(float t) const { return std::pow(t, rate); }
 
-// Played backwards, a slow start becomes a slow end.
-RefPtr<Action> EaseIn::reverse() const { return EaseOut::create(inner_->reverse(), rate_); }
+RateOut RateIn::reversed() const { return RateOut(rate); }
 
-float EaseIn::ease(float t) const { return std::pow(t, rate_); }
+RateOut::RateOut(float rate) : rate(usableRate(rate)) {}
 
-RefPtr<EaseOut> EaseOut::create(RefPtr<ActionInterval> inner, float rate) {
-    if (!inner) return nullptr;
-    return RefPtr<EaseOut>(new EaseOut(std::move(inner), usableRate(rate)));
-}
+float RateOut::operator()(float t) const { return std::pow(t, 1.f / rate); }
 
-RefPtr<Action> EaseOut::clone() const { return create(inner_->clone(), rate_); }
+RateIn RateOut::reversed() const { return RateIn(rate); }
 
-RefPtr<Action> EaseOut::reverse() const { return EaseIn::create(inner_->reverse(), rate_); }
-
-float EaseOut::ease(float t) const { return std::pow(t, 1.f / rate_); }
-
-}  // namespace eng
+}  // namespace eng::curve

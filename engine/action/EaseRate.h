@@ -2,40 +2,36 @@
 // follows t^(1/rate) (slow end for rate > 1).
 #pragma once
 
-#include "engine/action/ActionEase.h"
+#include "engine/action/Eased.h"
 
 namespace eng {
 
-class EaseIn : public ActionEase {
-public:
-    // Null when `inner` is null.
-    static RefPtr<EaseIn> create(RefPtr<ActionInterval> inner, float rate);
-    RefPtr<Action> clone() const override;
-    RefPtr<Action> reverse() const override;
-    float getRate() const { return rate_; }
+namespace curve {
 
-protected:
-    EaseIn(RefPtr<ActionInterval> inner, float rate) : ActionEase(std::move(inner)), rate_(rate) {}
-    float ease(float t) const override;
+struct RateOut;
 
-private:
-    float rate_;
+struct RateIn {
+    // A rate of 0 or below has no sensible curve; it runs linear instead.
+    explicit RateIn(float rate);
+    float operator()(float t) const;
+    // Played backwards, a slow start becomes a slow end.
+    RateOut reversed() const;
+
+    float rate;
 };
 
-class EaseOut : public ActionEase {
-public:
-    // Null when `inner` is null.
-    static RefPtr<EaseOut> create(RefPtr<ActionInterval> inner, float rate);
-    RefPtr<Action> clone() const override;
-    RefPtr<Action> reverse() const override;
-    float getRate() const { return rate_; }
+struct RateOut {
+    // A rate of 0 or below has no sensible curve; it runs linear instead.
+    explicit RateOut(float rate);
+    float operator()(float t) const;
+    RateIn reversed() const;
 
-protected:
-    EaseOut(RefPtr<ActionInterval> inner, float rate) : ActionEase(std::move(inner)), rate_(rate) {}
-    float ease(float t) const override;
-
-private:
-    float rate_;
+    float rate;
 };
+
+}  // namespace curve
+
+using EaseIn = Eased<curve::RateIn>;
+using EaseOut = Eased<curve::RateOut>;
 
 }  // namespace eng

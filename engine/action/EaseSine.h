@@ -1,47 +1,36 @@
 // Sine easings: a quarter sine wave.
 #pragma once
 
-#include "engine/action/ActionEase.h"
+#include "engine/action/Eased.h"
 
 namespace eng {
 
-// Starts slowly.
-class EaseSineIn : public ActionEase {
-public:
-    // Null when `inner` is null.
-    static RefPtr<EaseSineIn> create(RefPtr<ActionInterval> inner);
-    RefPtr<Action> clone() const override;
-    RefPtr<Action> reverse() const override;
+namespace curve {
 
-protected:
-    explicit EaseSineIn(RefPtr<ActionInterval> inner) : ActionEase(std::move(inner)) {}
-    float ease(float t) const override;
+struct SineOut;
+
+// Starts slowly.
+struct SineIn {
+    float operator()(float t) const;
+    SineOut reversed() const;
 };
 
 // Ends slowly.
-class EaseSineOut : public ActionEase {
-public:
-    // Null when `inner` is null.
-    static RefPtr<EaseSineOut> create(RefPtr<ActionInterval> inner);
-    RefPtr<Action> clone() const override;
-    RefPtr<Action> reverse() const override;
-
-protected:
-    explicit EaseSineOut(RefPtr<ActionInterval> inner) : ActionEase(std::move(inner)) {}
-    float ease(float t) const override;
+struct SineOut {
+    float operator()(float t) const;
+    SineIn reversed() const;
 };
 
 // Starts and ends slowly.
-class EaseSineInOut : public ActionEase {
-public:
-    // Null when `inner` is null.
-    static RefPtr<EaseSineInOut> create(RefPtr<ActionInterval> inner);
-    RefPtr<Action> clone() const override;
-    RefPtr<Action> reverse() const override;
-
-protected:
-    explicit EaseSineInOut(RefPtr<ActionInterval> inner) : ActionEase(std::move(inner)) {}
-    float ease(float t) const override;
+struct SineInOut {
+    float operator()(float t) const;
+    SineInOut reversed() const { return {}; }
 };
+
+}  // namespace curve
+
+using EaseSineIn = Eased<curve::SineIn>;
+using EaseSineOut = Eased<curve::SineOut>;
+using EaseSineInOut = Eased<curve::SineInOut>;
 
 }  // namespace eng

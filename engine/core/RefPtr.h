@@ -56,10 +56,4 @@ private:
     T* p_ = nullptr;
 };
 
-// Builds a T and returns it owned; `init` conventions live in the classes.
-template <class T, class... Args>
-RefPtr<T> makeRef(Args&&... args) {
-    return RefPtr<T>(new T(std::forward<Args>(args)...));
-}
-
 }  // namespace eng

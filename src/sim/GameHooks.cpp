@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "src/app/DataCheck.h"
 #include "src/app/GameApplication.h"
+#include "src/app/GameStart.h"
 #include "src/common/GameDialog.h"
 #include "src/common/GameUtil.h"
 #include "src/data/BubbleSaveMapping.h"
@@ -109,6 +110,7 @@ void registerGameHooks(HarnessHooks& hooks) {
         return std::make_unique<GameApplication>(std::move(settings));
     };
     hooks.checkData = checkData;
+    hooks.endGame = GameStart::gameEnd;
     hooks.snapshot.setStore(
         [](SnapshotRegistry::Allocator& alloc) { return storeSnapshot(GameStore::get(), alloc); });
     hooks.dialogs.addClass<GameDialog>("GameDialog");

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "engine/app/HeadlessRunner.h"
+#include "engine/app/Shutdown.h"
 #include "engine/app/View.h"
 #include "engine/app/WindowedLoop.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
-#include "engine/notify/NotificationCenter.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -186,12 +186,8 @@ int Harness::launchAndRun(const HarnessOptions& options, const Script& script) {
 }
 
 void Harness::tearDown() const {
-    eng::Director::destroyInstance();
-    platform::PlatformBridge::destroyInstance();
-    eng::NotificationCenter::destroyInstance();
-    eng::AudioEngine::install(nullptr);
-    eng::View::destroy();
-    eng::WallClock::unpin();
+    if (hooks_.endGame) hooks_.endGame();
+    eng::shutdown();
 }
 
 }  // namespace sim

@@ -30,6 +30,9 @@ struct HarnessHooks {
     std::function<bool()> autoplayFrame;
     // --check-data: prints its findings and returns the exit code.
     std::function<int(const HarnessOptions&)> checkData;
+    // At the end of every run, before the engine shuts down: ends what the
+    // game brought up (its screens first, then its singletons).
+    std::function<void()> endGame;
 
     ConditionRegistry conditions;
     DialogRegistry dialogs;

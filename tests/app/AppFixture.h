@@ -5,9 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -30,6 +28,7 @@
 #include "src/data/GameStore.h"
 #include "support/EngineFixture.h"
 #include "support/GameShutdown.h"
+#include "support/ScratchStore.h"
 
 // The fixture resources of the game tests.
 inline std::string appDataDir() { return std::string(OG_SOURCE_DIR) + "/tests/app/data"; }
@@ -38,21 +37,14 @@ class AppTest : public ogtest::EngineTest {
 protected:
     void SetUp() override {
         GameApplication::connectLayers();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("og-app-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        ASSERT_TRUE(GameStore::open(dir_.string()));
+        ASSERT_TRUE(scratch_.open());
         auto audio = std::make_unique<eng::NullAudioEngine>();
         audio_ = audio.get();
         eng::AudioEngine::install(std::move(audio));
         useResources({"layout"});
         GameStart::appStart();
     }
-    void TearDown() override {
-        ogtest::shutDownGame();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { ogtest::shutDownGame(); }
 
     // Resources come from these folders under tests/app/data only.
     static void useResources(std::initializer_list<const char*> folders) {
@@ -72,6 +64,6 @@ protected:
     }
     static eng::KeyValueStore& store() { return GameStore::get(); }
 
-    std::filesystem::path dir_;
+    ogtest::ScratchStore scratch_{"og-app"};
     eng::NullAudioEngine* audio_ = nullptr;
 };

@@ -17,8 +17,6 @@ class GameApplicationTest : public AppTest {
 protected:
     void TearDown() override {
         app_.reset();
-        GameUtil::setFixedSeed(std::nullopt);
-        eng::View::destroy();
         AppTest::TearDown();
     }
     void launch() {

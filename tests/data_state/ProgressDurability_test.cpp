@@ -33,7 +33,7 @@ TEST_F(GameStateTest, KilledWhileStoringKeepsAcknowledgedProgress) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         close(fds[0]);
-        writeProgressForever(dir_.string(), fds[1]);
+        writeProgressForever(scratch_.folder().string(), fds[1]);
     }
     close(fds[1]);
     int acked = 0, v = 0;

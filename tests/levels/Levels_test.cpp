@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/Shutdown.h"
 #include "engine/res/FileUtils.h"
 #include "src/data/CCSVParse.h"
 #include "src/data/CsvParser.h"
@@ -127,7 +128,7 @@ std::vector<std::string> rawLines(const std::string& text) {
 class CommittedLevels : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { eng::FileUtils::getInstance().setSearchPaths({OG_SOURCE_DIR "/res"}); }
-    static void TearDownTestSuite() { eng::FileUtils::destroyInstance(); }
+    static void TearDownTestSuite() { eng::shutdown(); }
 };
 
 void checkBlocks(const Board& board, const NormalObj& r, int level) {

@@ -32,7 +32,6 @@ protected:
     void TearDown() override {
         scene.reset();
         platform::PlatformBridge::destroyInstance();
-        eng::NotificationCenter::destroyInstance();
         EngineTest::TearDown();
     }
     platform::PlatformBridge& bridge() { return platform::PlatformBridge::getInstance(); }

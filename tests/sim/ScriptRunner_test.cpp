@@ -41,8 +41,6 @@ protected:
     void TearDown() override {
         scene.reset();
         platform::PlatformBridge::destroyInstance();
-        eng::NotificationCenter::destroyInstance();
-        eng::WallClock::unpin();
         EngineTest::TearDown();
     }
     sim::RunResult run(const std::string& text, std::optional<int64_t> maxFrames = {},

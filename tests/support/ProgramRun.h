@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "tests/support/ScratchFolder.h"
 
 namespace ogtest {
 
@@ -29,15 +30,6 @@ inline std::string readWholeFile(const std::filesystem::path& p) {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("og-program-" + std::string(info->name()) + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // The program with `args` (quoted by the caller where needed), its data in the scratch folder.
     ProgramOutcome run(const std::string& args) {
         const std::string cmd = std::string("'") + OG_PROGRAM + "' --headless --data-dir '" +
@@ -76,7 +68,7 @@ protected:
         return doc;
     }
 
-    std::filesystem::path dir;
+    ScratchFolder dir{"og-program"};
 };
 
 }  // namespace ogtest

@@ -9,13 +9,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "src/data/BubbleDataCenter.h"
+#include "support/ResourceFolders.h"
 #include "tests/app/AppFixture.h"
 
 class DialogTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        eng::FileUtils::getInstance().setSearchPaths({std::string(OG_SOURCE_DIR) + "/res", OG_BUILD_RES_DIR});
+        ogtest::searchTestDataThenGame();
         AudioManager::GetInstance()->init();
     }
 

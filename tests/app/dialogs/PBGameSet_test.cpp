@@ -37,7 +37,7 @@ protected:
         GameStart::appEnd();
         AudioManager::destroyInstance();
         GameStore::close();
-        ASSERT_TRUE(GameStore::open(dir_.string()));
+        ASSERT_TRUE(scratch_.open());
         GameStart::appStart();
         AudioManager::GetInstance()->init();
     }

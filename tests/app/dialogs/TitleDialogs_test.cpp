@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Armature.h"
-#include "engine/app/View.h"
 #include "engine/ui/Helper.h"
 #include "src/app/CAboutLayer.h"
 #include "src/app/ExitGame.h"
@@ -19,7 +18,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         GameApplication::Settings settings;
-        settings.resourceDirs = {std::string(OG_SOURCE_DIR) + "/res", OG_BUILD_RES_DIR};
+        settings.resourceDirs = ogtest::gameContent();
         app_ = std::make_unique<GameApplication>(settings);
         ASSERT_TRUE(app_->applicationDidFinishLaunching());
         AudioManager::GetInstance()->init();
@@ -28,7 +27,6 @@ protected:
     void TearDown() override {
         eng::Director::destroyInstance();
         app_.reset();
-        eng::View::destroy();
         DialogFactory::setExitDialog(nullptr);
         DialogFactory::setAboutDialog(nullptr);
         DialogTest::TearDown();

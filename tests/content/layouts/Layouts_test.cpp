@@ -13,13 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Shutdown.h"
 #include "engine/core/Log.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/res/BitmapFontCache.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/Image.h"
-#include "engine/res/SpriteFrameCache.h"
-#include "engine/res/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutParser.h"
@@ -446,10 +444,7 @@ protected:
         data = eng::ui::LayoutReader::loadData(GetParam().file);
         ASSERT_TRUE(data) << GetParam().file;
     }
-    void TearDown() override {
-        eng::ui::LayoutReader::purgeCache();
-        eng::FileUtils::destroyInstance();
-    }
+    void TearDown() override { eng::shutdown(); }
     std::shared_ptr<const eng::ui::LayoutData> data;
 };
 
@@ -538,14 +533,6 @@ protected:
     void SetUp() override {
         // The committed layouts first, the generated pictures after them.
         eng::FileUtils::getInstance().setSearchPaths({kRes, kBuildRes});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::ui::LayoutReader::purgeCache();
-        eng::BitmapFontCache::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        eng::FileUtils::destroyInstance();
     }
 
     // The tree as the game shows it: loaded, shifted, put in place.

@@ -4,7 +4,6 @@
 // assets: a play screen whose board is full of every kind of bubble, and the
 // won dialog over it. Each must draw something.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,11 +17,9 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/res/BitmapFontCache.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/Image.h"
 #include "engine/res/SpriteFrameCache.h"
-#include "engine/res/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +32,7 @@
 #include "src/play/rules/GamePotBefore.h"
 #include "src/play/rules/ResultDialog.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -65,14 +63,6 @@ size_t colourCount(const eng::Image& image) {
 
 class ProgramScreens : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("og-screens-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs the program headless on a fresh save store with `script` (one
     // JSON object a line) and `extra` options; its exit code.
     int run(const std::vector<std::string>& script, const std::string& extra = "") {
@@ -104,7 +94,7 @@ protected:
         EXPECT_GT(colourCount(image), 20u) << path << " is nearly blank";
     }
 
-    fs::path dir_;
+    ogtest::ScratchFolder dir_{"og-screens"};
 };
 
 TEST_F(ProgramScreens, Title) {
@@ -173,15 +163,6 @@ protected:
                                                                                  "Bubble/GameBubble.png"));
         renderer_ = eng::SdlRenderer::createOffscreen(int(W), int(H));
         ASSERT_TRUE(renderer_);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        eng::ui::LayoutReader::purgeCache();
-        eng::ArmatureDataManager::destroyInstance();
-        eng::BitmapFontCache::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        eng::FileUtils::destroyInstance();
     }
 
     static eng::RefPtr<eng::Node> layout(const char* file) {

@@ -18,7 +18,6 @@
 #include "engine/anim/SkeletonReader.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/SpriteFrameCache.h"
-#include "engine/res/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "src/data/CCSVParse.h"
@@ -182,10 +181,6 @@ protected:
     }
     void TearDown() override {
         scene_ = nullptr;
-        ArmatureDataManager::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        eng::FileUtils::destroyInstance();
         EngineTest::TearDown();
     }
     // Every skeleton file shipped, as the title's preloading and the game load them.

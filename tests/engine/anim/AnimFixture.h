@@ -9,7 +9,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/res/SpriteFrameCache.h"
-#include "engine/res/TextureCache.h"
+#include "engine/res/Texture.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
 
@@ -55,11 +55,7 @@ protected:
         eng::Director::getInstance().runWithScene(scene_.get());
     }
     void TearDown() override {
-        // Caches first: what they drop is freed by the Director's last drain.
         scene_.reset();
-        eng::ArmatureDataManager::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
         EngineTest::TearDown();
     }
 

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/res/Image.h"
 #include "engine/res/SpriteFrameCache.h"
-#include "engine/res/TextureCache.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -18,7 +18,6 @@ using eng::ArmatureDataManager;
 class ArmatureDataManagerTest : public ogtest::EngineTest {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / ("anim_mgr_" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "owl");
         write("owl/owl.ExportJson", R"({"atlases": ["owl0.plist"], "armatures": [
             {"name": "owl", "bones": [{"name": "b", "displays": ["owl_body.png"]}],
@@ -28,17 +27,10 @@ protected:
         eng::Image(8, 6, {255, 0, 0, 255}).savePng((dir_ / "owl/owl0.png").string());
         write("broken.ExportJson", R"({"armatures": [{"name": 5}]})");
     }
-    void TearDown() override {
-        ArmatureDataManager::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        EngineTest::TearDown();
-        fs::remove_all(dir_);
-    }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
-    fs::path dir_;
+    ogtest::ScratchFolder dir_{"og-anim-manager"};
 };
 
 TEST_F(ArmatureDataManagerTest, LoadsArmaturesAndTheAtlasesTheyName) {

@@ -18,10 +18,6 @@ enum Corner { BL, BR, TL, TR };
 
 class SpriteTest : public ogtest::EngineTest {
 protected:
-    void TearDown() override {
-        eng::SpriteFrameCache::destroyInstance();
-        EngineTest::TearDown();
-    }
     const ogtest::RecordingRenderer::Draw& drawn(eng::Sprite& sprite) {
         recorder.draws.clear();
         sprite.draw(recorder, eng::AffineTransform::identity());

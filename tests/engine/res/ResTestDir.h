@@ -3,12 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/app/Shutdown.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/res/AnimationCache.h"
@@ -17,30 +17,20 @@
 #include "engine/res/Image.h"
 #include "engine/res/SpriteFrameCache.h"
 #include "engine/res/TextureCache.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace ogtest {
 
 class ResTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("og_res_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         eng::log::resetMissingAssets();
         eng::FileUtils::getInstance().setSearchPaths({dir_.string()});
     }
 
     void TearDown() override {
-        eng::AnimationCache::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::BitmapFontCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        eng::FileUtils::destroyInstance();
-        eng::ReleasePool::instance().drain();
+        eng::shutdown();
         eng::log::resetMissingAssets();
-        std::filesystem::remove_all(dir_);
     }
 
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
@@ -55,7 +45,7 @@ protected:
         ASSERT_TRUE(eng::Image(w, h, fill).savePng(path(name)));
     }
 
-    std::filesystem::path dir_;
+    ScratchFolder dir_{"og-res"};
 };
 
 }  // namespace ogtest

@@ -35,11 +35,6 @@ protected:
     void TearDown() override {
         scene_ = nullptr;
         EngineTest::TearDown();
-        eng::ui::LayoutReader::purgeCache();
-        eng::BitmapFontCache::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        eng::FileUtils::destroyInstance();
     }
 
     eng::Scene& scene() { return *scene_; }

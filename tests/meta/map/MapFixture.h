@@ -11,6 +11,7 @@
 #include "src/data/BubbleDataCenter.h"
 #include "src/meta/MapHooks.h"
 #include "src/meta/SelectLevel.h"
+#include "support/ResourceFolders.h"
 #include "tests/app/AppFixture.h"
 
 class MapTest : public AppTest {
@@ -19,7 +20,7 @@ protected:
 
     void SetUp() override {
         AppTest::SetUp();
-        eng::FileUtils::getInstance().setSearchPaths({OG_BUILD_RES_DIR, std::string(OG_SOURCE_DIR) + "/res"});
+        ogtest::searchTestDataThenGame();
         eng::WallClock::pin(kEpoch);
     }
     void TearDown() override {

@@ -22,9 +22,7 @@ protected:
 
     void SetUp() override {
         SceneTest::SetUp();
-        eng::FileUtils::getInstance().setSearchPaths({std::string(OG_SOURCE_DIR) + "/tests/play/bats/data",
-                                                      std::string(OG_SOURCE_DIR) + "/tests/play/scene/data",
-                                                      std::string(OG_SOURCE_DIR) + "/res", OG_BUILD_RES_DIR});
+        ogtest::searchTestDataThenGame({"play/bats/data", "play/scene/data"});
         AudioManager::GetInstance()->init();
     }
 

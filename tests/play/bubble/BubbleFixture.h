@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +23,8 @@
 #include "src/play/board/BubbleHost.h"
 #include "src/play/board/BubbleNum.h"
 #include "support/EngineFixture.h"
+#include "support/GameShutdown.h"
+#include "support/ScratchFolder.h"
 
 namespace bubbletest {
 
@@ -105,9 +106,6 @@ public:
 class BubbleTest : public ogtest::EngineTest {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("og-bubble-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         BubbleDataCenter* state = BubbleDataCenter::getInstance();
         state->setbubbleposPY(1);
         state->setMode(0);
@@ -125,14 +123,7 @@ protected:
         host_.pool.clear();
         board_.reset();
         scene_.reset();
-        eng::ArmatureDataManager::destroyInstance();
-        eng::AnimationCache::destroyInstance();
-        eng::SpriteFrameCache::destroyInstance();
-        eng::TextureCache::destroyInstance();
-        eng::FileUtils::destroyInstance();
-        BubbleDataCenter::deleteInstance();
-        std::filesystem::remove_all(dir_);
-        EngineTest::TearDown();
+        ogtest::shutDownGame();
     }
 
     // A bubble of that record on the board node.
@@ -237,7 +228,7 @@ private:
         eng::AnimationCache::getInstance().addAnimation(eng::Animation::create(frames, delay), name);
     }
 
-    std::filesystem::path dir_;
+    ogtest::ScratchFolder dir_{"og-bubble"};
 };
 
 }  // namespace bubbletest

@@ -20,10 +20,7 @@ public:
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        eng::FileUtils::getInstance().setSearchPaths(
-            {std::string(OG_SOURCE_DIR) + "/tests/play/endlevel/data",
-             std::string(OG_SOURCE_DIR) + "/tests/play/scene/data", std::string(OG_SOURCE_DIR) + "/res",
-             OG_BUILD_RES_DIR});
+        ogtest::searchTestDataThenGame({"play/endlevel/data", "play/scene/data"});
         SceneFactory::setMapScene([] { return SelectLevel::scene(); });
     }
     void TearDown() override {

@@ -11,9 +11,7 @@ class FlightTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        eng::FileUtils::getInstance().setSearchPaths({std::string(OG_SOURCE_DIR) + "/tests/play/flight/data",
-                                                      std::string(OG_SOURCE_DIR) + "/tests/play/scene/data",
-                                                      std::string(OG_SOURCE_DIR) + "/res", OG_BUILD_RES_DIR});
+        ogtest::searchTestDataThenGame({"play/flight/data", "play/scene/data"});
     }
 
     GameScene& ready(int level) {

@@ -21,10 +21,7 @@ public:
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        eng::FileUtils::getInstance().setSearchPaths(
-            {std::string(OG_SOURCE_DIR) + "/tests/play/launcher/data",
-             std::string(OG_SOURCE_DIR) + "/tests/play/scene/data", std::string(OG_SOURCE_DIR) + "/res",
-             OG_BUILD_RES_DIR});
+        ogtest::searchTestDataThenGame({"play/launcher/data", "play/scene/data"});
         AudioManager::GetInstance()->init();
     }
 

@@ -16,9 +16,7 @@ class MatchTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        eng::FileUtils::getInstance().setSearchPaths({std::string(OG_SOURCE_DIR) + "/tests/play/match/data",
-                                                      std::string(OG_SOURCE_DIR) + "/tests/play/scene/data",
-                                                      std::string(OG_SOURCE_DIR) + "/res", OG_BUILD_RES_DIR});
+        ogtest::searchTestDataThenGame({"play/match/data", "play/scene/data"});
         // Start-up fills the sound table in the game; here the test does.
         AudioManager::GetInstance()->init();
     }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -32,6 +31,8 @@
 #include "src/play/rules/ResultHost.h"
 #include "support/EngineFixture.h"
 #include "support/GameShutdown.h"
+#include "support/ResourceFolders.h"
+#include "support/ScratchStore.h"
 
 namespace resulttest {
 
@@ -53,15 +54,11 @@ class ResultTest : public ogtest::EngineTest {
 protected:
     void SetUp() override {
         GameApplication::connectLayers();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("og-result-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        ASSERT_TRUE(GameStore::open(dir_.string()));
+        ASSERT_TRUE(scratch_.open());
         auto audio = std::make_unique<eng::NullAudioEngine>();
         audio_ = audio.get();
         eng::AudioEngine::install(std::move(audio));
-        eng::FileUtils::getInstance().setSearchPaths({OG_SOURCE_DIR "/res", OG_BUILD_RES_DIR});
+        ogtest::searchTestDataThenGame();
         eng::WallClock::pin(kNow);
         GameStart::appStart();
         screen_ = eng::Scene::create();
@@ -72,7 +69,6 @@ protected:
     void TearDown() override {
         screen_.reset();
         ogtest::shutDownGame();
-        std::filesystem::remove_all(dir_);
     }
 
     static BubbleDataCenter& data() { return *BubbleDataCenter::getInstance(); }
@@ -113,7 +109,7 @@ protected:
         return false;
     }
 
-    std::filesystem::path dir_;
+    ogtest::ScratchStore scratch_{"og-result"};
     eng::NullAudioEngine* audio_ = nullptr;
     eng::RefPtr<eng::Scene> screen_;
     FakeHost host_;

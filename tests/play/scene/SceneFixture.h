@@ -5,10 +5,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,6 +29,8 @@
 #include "src/play/scene/GameScene.h"
 #include "support/EngineFixture.h"
 #include "support/GameShutdown.h"
+#include "support/ResourceFolders.h"
+#include "support/ScratchStore.h"
 
 class SceneTest : public ogtest::EngineTest {
 protected:
@@ -38,21 +38,15 @@ protected:
 
     void SetUp() override {
         GameApplication::connectLayers();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("og-scene-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        ASSERT_TRUE(GameStore::open(dir_.string()));
+        ASSERT_TRUE(scratch_.open());
         eng::AudioEngine::install(std::make_unique<eng::NullAudioEngine>());
-        eng::FileUtils::getInstance().setSearchPaths({std::string(OG_SOURCE_DIR) + "/tests/play/scene/data",
-                                                      std::string(OG_SOURCE_DIR) + "/res", OG_BUILD_RES_DIR});
+        ogtest::searchTestDataThenGame({"play/scene/data"});
         GameStart::appStart();
         GameUtil::setFixedSeed(kSeed);
     }
     void TearDown() override {
         GameScene::setStepObserver(nullptr);
         ogtest::shutDownGame();
-        std::filesystem::remove_all(dir_);
     }
 
     // The board's bubble at a cell, or null.
@@ -93,5 +87,5 @@ protected:
         return -1;
     }
 
-    std::filesystem::path dir_;
+    ogtest::ScratchStore scratch_{"og-scene"};
 };

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -22,15 +23,8 @@ std::string readFile(const fs::path& p) {
 class StartLevelProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("og-start-level-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         std::ofstream(dir / "script.jsonl") << "{\"until\":\"input_enabled\",\"max_frames\":600}\n";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Exit code; the standard output in `out`, the error output in `err`.
     int run(const std::string& args) {
@@ -44,7 +38,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir;
+    ogtest::ScratchFolder dir{"og-start-level"};
     std::string out;
     std::string err;
 };

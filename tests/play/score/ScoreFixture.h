@@ -13,10 +13,7 @@ class ScoreTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        eng::FileUtils::getInstance().setSearchPaths({std::string(OG_SOURCE_DIR) + "/tests/play/score/data",
-                                                      std::string(OG_SOURCE_DIR) + "/tests/play/match/data",
-                                                      std::string(OG_SOURCE_DIR) + "/tests/play/scene/data",
-                                                      std::string(OG_SOURCE_DIR) + "/res", OG_BUILD_RES_DIR});
+        ogtest::searchTestDataThenGame({"play/score/data", "play/match/data", "play/scene/data"});
         AudioManager::GetInstance()->init();
     }
 

@@ -13,9 +13,7 @@ class PlayerTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        eng::FileUtils::getInstance().setSearchPaths({std::string(OG_SOURCE_DIR) + "/tests/sim/player/data",
-                                                      std::string(OG_SOURCE_DIR) + "/tests/play/scene/data",
-                                                      std::string(OG_SOURCE_DIR) + "/res", OG_BUILD_RES_DIR});
+        ogtest::searchTestDataThenGame({"sim/player/data", "play/scene/data"});
     }
 
     // Play open on the level, its bubbles in the colours its file gives

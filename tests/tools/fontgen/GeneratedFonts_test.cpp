@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Shutdown.h"
 #include "engine/res/BitmapFont.h"
 #include "engine/res/BitmapFontData.h"
 #include "engine/res/FileUtils.h"
 #include "engine/res/Image.h"
-#include "engine/res/TextureCache.h"
 
 namespace {
 
@@ -77,10 +77,7 @@ int opaquePixels(const eng::Image& img, int x0, int y0, int w, int h) {
 class GeneratedFonts : public ::testing::TestWithParam<FontCase> {
 protected:
     static void SetUpTestSuite() { eng::FileUtils::getInstance().setSearchPaths({OG_BUILD_RES_DIR}); }
-    static void TearDownTestSuite() {
-        eng::TextureCache::destroyInstance();
-        eng::FileUtils::destroyInstance();
-    }
+    static void TearDownTestSuite() { eng::shutdown(); }
 };
 
 TEST_P(GeneratedFonts, LoadsWithEveryCharacterItsLabelsShow) {
