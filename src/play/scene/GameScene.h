@@ -39,7 +39,7 @@
 //   opening.cpp             mode banner, gathering, launcher ready, start
 //   pot_host.cpp            what the pots' physics asks of the screen
 //   removal.cpp             erased cells, area pops, row clearance and drop
-//   rule_steps.cpp          named steps whose rules live in later files
+//   rule_steps.cpp          named steps whose rules are still PENDING
 //   score_badge.cpp         the combo badge over a large pop
 //   score_combo.cpp         the combo, its praise hints and double-score mode
 //   score_points.cpp        the score entry and the floating score labels
@@ -334,7 +334,7 @@ private:
     void clear_m_water_bw_vt() { warmUp_.waterLight.clear(); }
     void clear_m_lianji_vt() { warmUp_.comboDeaths.clear(); }
 
-    // ---- rule steps whose rules live in later files (rule_steps.cpp) ----
+    // ---- rule steps still PENDING their rules (rule_steps.cpp) ----
     void onKeyReleased(eng::KeyCode key);
     void init_Item_ui();
     void init_animal();
