@@ -1,22 +1,23 @@
 # src/: the game, one static library per layer, each linking only the layers
 # it may use (the layer test checks the includes against the same table).
+# PUBLIC: what a layer's headers expose; PRIVATE: what only its sources use.
 function(og_add_layer target)
-  cmake_parse_arguments(L "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;PUBLIC;PRIVATE" ${ARGN})
   set(sources "")
   foreach(d ${L_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${d}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
   add_library(${target} STATIC ${sources})
-  target_link_libraries(${target} PUBLIC ${L_LINKS})
+  target_link_libraries(${target} PUBLIC ${L_PUBLIC} PRIVATE ${L_PRIVATE})
 endfunction()
 
-og_add_layer(og_data DIRS data LINKS og_platform)
-og_add_layer(og_common DIRS common LINKS og_data)
-og_add_layer(og_play DIRS play LINKS og_common box2d::box2d)
-og_add_layer(og_meta DIRS meta LINKS og_play)
-og_add_layer(og_app DIRS app LINKS og_meta)
-og_add_layer(og_sim DIRS sim LINKS og_app)
+og_add_layer(og_data DIRS data PUBLIC og_engine)
+og_add_layer(og_common DIRS common PUBLIC og_data PRIVATE og_platform)
+og_add_layer(og_play DIRS play PUBLIC og_common box2d::box2d)
+og_add_layer(og_meta DIRS meta PUBLIC og_play)
+og_add_layer(og_app DIRS app PUBLIC og_meta PRIVATE og_platform)
+og_add_layer(og_sim DIRS sim PUBLIC og_app PRIVATE og_platform)
 
 add_executable(orbglimmers ${PROJECT_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(orbglimmers PRIVATE og_sim)
