@@ -14,6 +14,10 @@ public:
     virtual void applicationDidEnterBackground() {}
     // The window came back from being minimised.
     virtual void applicationWillEnterForeground() {}
+    // The window lost the keyboard focus (another window is in front).
+    virtual void applicationDidLoseFocus() {}
+    // The window has the keyboard focus again.
+    virtual void applicationDidGainFocus() {}
 };
 
 }  // namespace eng

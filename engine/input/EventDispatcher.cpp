@@ -22,6 +22,7 @@ struct QueuedEvent {
     Vec2 location;
     KeyCode key = KeyCode::Other;
     bool pressed = false;
+    bool shift = false;
 };
 
 // A touch from its Began to its Ended/Cancelled, with the listeners that
@@ -44,6 +45,7 @@ struct EventDispatcher::Impl {
     std::vector<Node*> drawOrder;
     std::vector<RefPtr<EventListener>> targets;
     bool dispatching = false;
+    bool shiftHeld = false;  // of the key event being dispatched
 
     static bool isEligible(const EventListener& l);
     void collectDrawOrder(Node* node);
@@ -237,9 +239,11 @@ void EventDispatcher::queueTouch(TouchPhase phase, int id, Vec2 location) {
     impl_->queue.push_back({false, phase, id, location, KeyCode::Other, false});
 }
 
-void EventDispatcher::queueKey(KeyCode key, bool pressed) {
-    impl_->queue.push_back({true, TouchPhase::Began, 0, {}, key, pressed});
+void EventDispatcher::queueKey(KeyCode key, bool pressed, bool shift) {
+    impl_->queue.push_back({true, TouchPhase::Began, 0, {}, key, pressed, shift});
 }
+
+bool EventDispatcher::isShiftHeld() const { return impl_->shiftHeld; }
 
 void EventDispatcher::dispatchQueued() {
     Impl& d = *impl_;
@@ -248,10 +252,13 @@ void EventDispatcher::dispatchQueued() {
     // Input queued by a callback waits for the next frame.
     d.batch.swap(d.queue);
     for (const QueuedEvent& e : d.batch) {
-        if (e.isKey)
+        if (e.isKey) {
+            d.shiftHeld = e.shift;
             d.dispatchKey(e);
-        else
+            d.shiftHeld = false;
+        } else {
             d.dispatchTouch(e);
+        }
     }
     d.batch.clear();
     d.dispatching = false;

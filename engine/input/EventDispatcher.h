@@ -26,7 +26,10 @@ struct Touch {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-enum class KeyCode { Back, Menu, Other };
+// Back is the phone's back key (Escape on the desktop, a pad's B). The rest
+// are the desktop's keys and a game pad's buttons; the pad's stick turns
+// into Left and Right.
+enum class KeyCode { Back, Menu, Other, Left, Right, Space, Enter, Tab, P, PadA, PadX, PadStart };
 
 class EventListener : public Ref {
 public:
@@ -85,7 +88,10 @@ public:
 
     // Queue input from the platform layer; dispatched by dispatchQueued().
     void queueTouch(TouchPhase phase, int id, Vec2 location);
-    void queueKey(KeyCode key, bool pressed);
+    // `shift`: a Shift key was held (fine steps for the desktop's aim).
+    void queueKey(KeyCode key, bool pressed, bool shift = false);
+    // Whether the key event being dispatched now came with Shift held.
+    bool isShiftHeld() const;
     void dispatchQueued();
 
 private:
