@@ -8,6 +8,9 @@ else()
   set(OG_ASSET_DIR ${PROJECT_BINARY_DIR}/res)
 endif()
 add_custom_target(og_assets ALL)
+# The program reads these from the build tree, so building it builds them
+# (with OG_PREBUILT_ASSETS the stage has nothing to do).
+add_dependencies(orbglimmers og_assets)
 # Make and Ninja alike: the generators' stamps need their folder first.
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/stamps)
 
