@@ -18,6 +18,7 @@
 #include "src/sim/PlayHooks.h"
 #include "src/sim/ResourcePaths.h"
 #include "src/sim/StoreSnapshot.h"
+#include "src/sim/TitleFiles.h"
 
 namespace sim {
 
@@ -103,6 +104,7 @@ void registerGameHooks(HarnessHooks& hooks) {
         GameUtil::setFixedSeed(options.seed);
     };
     hooks.setStoreValue = setStoreValue;
+    hooks.gameFilesPresent = titleFilesPresent;
     hooks.makeGame = [](const HarnessOptions& options) -> std::unique_ptr<eng::Application> {
         GameApplication::Settings settings;
         settings.resourceDirs = resourceDirs(options);

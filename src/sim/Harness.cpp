@@ -16,17 +16,21 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "platform/PlatformBridge.h"
-#include "src/sim/DemoApplication.h"
+#include "src/sim/DemoScene.h"
 #include "src/sim/HarnessHooks.h"
 #include "src/sim/NodeFinder.h"
+#include "src/sim/NoticeScene.h"
 #include "src/sim/OptionParser.h"
 #include "src/sim/ResourcePaths.h"
+#include "src/sim/SceneApplication.h"
 #include "src/sim/ScriptRunner.h"
 #include "src/sim/Snapshot.h"
 
 namespace sim {
 
 namespace {
+
+constexpr const char* kGameFilesMissing = "Game files are missing: run orbglimmers --check-data to list them";
 
 void complain(const std::string& message) { std::fprintf(stderr, "orbglimmers: %s\n", message.c_str()); }
 
@@ -139,12 +143,19 @@ void Harness::prepare(const HarnessOptions& options) const {
     if (hooks_.prepareGame) hooks_.prepareGame(options);
 }
 
+std::unique_ptr<eng::Application> Harness::makeApplication(const HarnessOptions& options,
+                                                           bool filesMissing) const {
+    if (filesMissing)
+        return std::make_unique<SceneApplication>([] { return NoticeScene::create(kGameFilesMissing); });
+    if (options.demo || !hooks_.makeGame) return std::make_unique<SceneApplication>(DemoScene::create);
+    return hooks_.makeGame(options);
+}
+
 int Harness::launchAndRun(const HarnessOptions& options, const Script& script) {
-    std::unique_ptr<eng::Application> app;
-    if (options.demo || !hooks_.makeGame)
-        app = std::make_unique<DemoApplication>();
-    else
-        app = hooks_.makeGame(options);
+    // Without the files it shows first, the game would open a black window and say nothing.
+    const bool filesMissing = !options.demo && hooks_.gameFilesPresent && !hooks_.gameFilesPresent();
+    if (filesMissing) complain(kGameFilesMissing);
+    std::unique_ptr<eng::Application> app = makeApplication(options, filesMissing);
     if (!app || !app->applicationDidFinishLaunching()) {
         complain("the application did not start");
         return kExitFailed;
@@ -162,15 +173,16 @@ int Harness::launchAndRun(const HarnessOptions& options, const Script& script) {
         windowed->setBackKeyHandler([] { platform::PlatformBridge::getInstance().backKey(); });
         loop = std::move(windowed);
     }
-    if (options.startLevel) {
+    if (options.startLevel && !filesMissing) {
         if (std::string problem = hooks_.startLevel(options); !problem.empty()) {
             complain("--start-level: " + problem);
             return kExitFailed;
         }
     }
-    ScriptRunner runner(*loop, hooks_, options.maxFrames, options.autoplay);
-    RunResult result = runner.run(script);
-    int code = result.ok() ? 0 : kExitFailed;
+    // The script and the player are meant for the game, so the notice plays neither.
+    ScriptRunner runner(*loop, hooks_, options.maxFrames, options.autoplay && !filesMissing);
+    RunResult result = runner.run(filesMissing ? Script{} : script);
+    int code = result.ok() && !filesMissing ? 0 : kExitFailed;
     if (!result.ok()) complain(result.error);
     if (!options.dump.empty() && !runner.writeDump(options.dump)) {
         complain("cannot write the dump '" + options.dump + "'");

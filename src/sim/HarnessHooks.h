@@ -20,6 +20,9 @@ struct HarnessHooks {
     // After the harness's own preparation, before --set and --check-data
     // (the game opens its save store in --data-dir here).
     std::function<void(const HarnessOptions&)> prepareGame;
+    // Whether the files the game shows first are there; false: the run
+    // shows a notice that they are missing instead of the game, and fails.
+    std::function<bool()> gameFilesPresent;
     // Builds the game's application; empty: the demo scene runs instead.
     std::function<std::unique_ptr<eng::Application>(const HarnessOptions&)> makeGame;
     // --set KEY=VALUE before start-up; returns "" or what is wrong.

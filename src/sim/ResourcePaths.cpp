@@ -1,5 +1,6 @@
 #include "src/sim/ResourcePaths.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -15,7 +16,7 @@ std::string programPath() {
 }
 
 std::string builtInResourceDir(const std::string& program) {
-    if (program.empty()) return {};
+    if (program.empty() || std::getenv(kHideBuiltInResources)) return {};
     fs::path dir = fs::path(program).parent_path();
     std::vector<fs::path> candidates = {dir / ".." / "share" / "orbglimmers" / "res", dir / "res"};
 #ifdef OG_BUILD_RES_DIR

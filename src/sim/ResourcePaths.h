@@ -8,10 +8,14 @@
 
 namespace sim {
 
+// Set (to anything), the program has no built-in folder, only its --res
+// ones: tests use it to run the program as if it had lost its resources.
+constexpr const char* kHideBuiltInResources = "ORBGLIMMERS_NO_BUILT_IN_RES";
+
 // The running program's path ("" when the system does not say).
 std::string programPath();
 // The built-in resource folder for a program at `program`; "" when no
-// candidate exists.
+// candidate exists or the folder is hidden.
 std::string builtInResourceDir(const std::string& program);
 
 }  // namespace sim

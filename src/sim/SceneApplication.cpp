@@ -1,12 +1,11 @@
-#include "src/sim/DemoApplication.h"
+#include "src/sim/SceneApplication.h"
 
 #include "engine/app/View.h"
 #include "engine/scene/Director.h"
-#include "src/sim/DemoScene.h"
 
 namespace sim {
 
-bool DemoApplication::applicationDidFinishLaunching() {
+bool SceneApplication::applicationDidFinishLaunching() {
     if (!eng::View::current()) {
         eng::View& view = eng::View::create("Orbglimmers");
         view.setFrameSize({720.f, 1280.f});
@@ -15,12 +14,12 @@ bool DemoApplication::applicationDidFinishLaunching() {
     eng::Director& director = eng::Director::getInstance();
     director.setDesignResolution({720.f, 1280.f});
     director.setAnimationInterval(1.0 / 40.0);
-    director.runWithScene(DemoScene::create().get());
+    director.runWithScene(makeScene_().get());
     return true;
 }
 
-void DemoApplication::applicationDidEnterBackground() { eng::Director::getInstance().pauseLoop(); }
+void SceneApplication::applicationDidEnterBackground() { eng::Director::getInstance().pauseLoop(); }
 
-void DemoApplication::applicationWillEnterForeground() { eng::Director::getInstance().resumeLoop(); }
+void SceneApplication::applicationWillEnterForeground() { eng::Director::getInstance().resumeLoop(); }
 
 }  // namespace sim

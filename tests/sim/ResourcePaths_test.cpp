@@ -1,6 +1,7 @@
 #include "src/sim/ResourcePaths.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,6 +31,13 @@ TEST_F(ResourcePathsTest, BuildTreeProgramReadsTheResFolderBesideIt) {
     fs::create_directories(root / "bin" / "res");
     EXPECT_EQ(sim::builtInResourceDir((root / "bin" / "orbglimmers").string()),
               (root / "bin" / "res").string());
+}
+
+TEST_F(ResourcePathsTest, HiddenBuiltInFolderIsNotFound) {
+    fs::create_directories(root / "share" / "orbglimmers" / "res");
+    setenv(sim::kHideBuiltInResources, "", 1);
+    EXPECT_EQ(sim::builtInResourceDir((root / "bin" / "orbglimmers").string()), "");
+    unsetenv(sim::kHideBuiltInResources);
 }
 
 TEST_F(ResourcePathsTest, ThisProgramIsFound) {
