@@ -21,3 +21,5 @@ og_add_layer(og_sim DIRS sim PUBLIC og_app PRIVATE og_platform)
 
 add_executable(orbglimmers ${PROJECT_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(orbglimmers PRIVATE og_sim)
+# Crash reports then name the functions of their backtraces.
+set_target_properties(orbglimmers PROPERTIES ENABLE_EXPORTS ON)
