@@ -7,7 +7,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,15 +45,14 @@ constexpr const char* kPlayEntry = "src/play/scene/PlayEntry.h";
 // The layer a root-relative path belongs to; "top" for the harness and the
 // command line, which may include everything; nothing for a path of no layer.
 std::optional<std::string> layerOf(const std::string& path) {
-    static const std::regex play("^src/play/([a-z]+)/");
-    static const std::regex src("^src/([a-z]+)/");
-    std::smatch m;
     if (path.starts_with("engine/")) return "engine";
     if (path.starts_with("platform/")) return "platform";
     if (path == "src/main.cpp" || path.starts_with("src/sim/")) return "top";
-    if (std::regex_search(path, m, play)) return "src/play/" + m[1].str();
-    if (std::regex_search(path, m, src)) return "src/" + m[1].str();
-    return std::nullopt;
+    // src/NAME/... or src/play/NAME/...: the folder below src (or src/play) names the layer.
+    const std::size_t from = path.starts_with("src/play/") ? 9 : path.starts_with("src/") ? 4 : 0;
+    const std::size_t slash = from ? path.find('/', from) : std::string::npos;
+    if (slash == std::string::npos || slash == from) return std::nullopt;
+    return path.substr(0, slash);
 }
 
 // Why `file` may not include `target` (both root-relative), or nothing when it may.
@@ -78,9 +76,27 @@ struct Violation {
     std::string why;
 };
 
+// The directive of an `#include` line: its quote or bracket and the name; nothing for another line.
+struct Include {
+    char open = 0;
+    std::string name;
+};
+
+std::optional<Include> includeOf(const std::string& line) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) return std::nullopt;
+    const std::size_t end = line.find(line[at] == '"' ? '"' : '>', at + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return Include{line[at], line.substr(at + 1, end - at - 1)};
+}
+
+bool namesSdl(const std::string& header) { return header.starts_with("SDL"); }
+
 std::vector<Violation> checkTree(const fs::path& root) {
-    static const std::regex quoted(R"re(^\s*#\s*include\s+"([^"]+)")re");
-    static const std::regex sdl(R"re(^\s*#\s*include\s+[<"](SDL2?/|SDL)[^">]*[">])re");
     std::vector<Violation> found;
     for (const char* top : {"engine", "platform", "src"}) {
         if (!fs::exists(root / top)) continue;
@@ -91,12 +107,13 @@ std::vector<Violation> checkTree(const fs::path& root) {
             std::ifstream in(entry.path());
             std::string text;
             for (int line = 1; std::getline(in, text); ++line) {
+                const std::optional<Include> inc = includeOf(text);
+                if (!inc) continue;
                 const std::string where = file + ":" + std::to_string(line);
-                std::smatch m;
-                if (std::regex_search(text, m, sdl) && !file.starts_with("engine/"))
+                if (namesSdl(inc->name) && !file.starts_with("engine/"))
                     found.push_back({where, "only the engine may include SDL"});
-                else if (std::regex_search(text, m, quoted))
-                    if (std::optional<std::string> why = forbiddenEdge(file, m[1].str()))
+                else if (inc->open == '"')
+                    if (std::optional<std::string> why = forbiddenEdge(file, inc->name))
                         found.push_back({where, *why});
             }
         }
