@@ -19,7 +19,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -300,25 +299,25 @@ std::vector<std::string> stringLiterals(const std::string& src) {
     return out;
 }
 
-// A name pattern ("bg%d.jpg") as a regular expression: each number
-// conversion stands for one or more digits, each string for any text.
-std::regex patternRegex(const std::string& pattern) {
-    std::string re;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%') {
-            size_t j = i + 1;
-            while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j]))) ++j;
-            if (j < pattern.size() && (pattern[j] == 'd' || pattern[j] == 'i' || pattern[j] == 's')) {
-                re += pattern[j] == 's' ? ".+" : "[0-9]+";
-                i = j;
-                continue;
+// Whether `name` fits a name pattern ("bg%d.jpg"): each number conversion
+// stands for one or more digits, each string for any text (at least one
+// character); everything else stands for itself.
+bool fitsPattern(std::string_view pattern, std::string_view name) {
+    if (pattern.empty()) return name.empty();
+    if (pattern[0] == '%') {
+        size_t j = 1;
+        while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j]))) ++j;
+        if (j < pattern.size() && (pattern[j] == 'd' || pattern[j] == 'i' || pattern[j] == 's')) {
+            const bool digits = pattern[j] != 's';
+            const std::string_view rest = pattern.substr(j + 1);
+            for (size_t taken = 1; taken <= name.size(); ++taken) {
+                if (digits && !std::isdigit(static_cast<unsigned char>(name[taken - 1]))) return false;
+                if (fitsPattern(rest, name.substr(taken))) return true;
             }
+            return false;
         }
-        if (std::string_view(".^$|()[]{}*+?\\").find(c) != std::string_view::npos) re += '\\';
-        re += c;
     }
-    return std::regex(re);
+    return !name.empty() && name[0] == pattern[0] && fitsPattern(pattern.substr(1), name.substr(1));
 }
 
 // The names a literal stands for: itself; every level for the level file
@@ -331,9 +330,8 @@ std::vector<std::string> namesOf(const std::string& literal, const std::set<std:
             out.push_back(LevelReader::fileName(level));
         return out;
     }
-    const std::regex re = patternRegex(literal);
     for (const std::string& name : listed)
-        if (std::regex_match(name, re)) out.push_back(name);
+        if (fitsPattern(literal, name)) out.push_back(name);
     if (out.empty()) out.push_back(literal);
     return out;
 }
