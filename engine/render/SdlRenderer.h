@@ -5,10 +5,12 @@
 // Design pixels (y up) are stretched to the output by exact fit: x and y
 // scale independently. A letterboxed output keeps the design's shape
 // instead: the design fills the largest centred rectangle of that shape
-// and the bars around it are black. Consecutive triangles with the same texture and
-// blend mode go to SDL in one call; on software backends textured
-// rectangles (sprites, glyphs, particles) go as picture copies instead,
-// which that backend draws exactly and fastest. Statistics count the calls
+// and the bars around it are black.
+//
+// Consecutive triangles with the same texture and blend mode go to SDL in
+// one call; on software backends textured rectangles (sprites, glyphs,
+// particles) go as picture copies instead, which that backend draws exactly
+// and fastest. Statistics count the calls
 // made into SDL. Clipping draws the stencil and the
 // clipped content into their own target textures and combines them with
 // the background on the CPU; clipping nodes are few, so this favours being
