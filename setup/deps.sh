@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev rapidjson-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libmp3lame-dev fonts-dejavu-core
-  clang libclang-rt-dev xvfb xauth python3
+  clang libclang-rt-dev xvfb xauth xdotool python3
 )
 
 missing=()

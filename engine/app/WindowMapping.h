@@ -1,6 +1,9 @@
-// Maps window points (pixels, y down, origin top-left) to design pixels
-// (y up, origin bottom-left) for an exact-fit stretch of the design area
-// over the whole window.
+// Maps window points (y down, origin top-left) to design pixels (y up,
+// origin bottom-left). The design area fills the window's letterbox (the
+// largest rectangle of the design's shape, centred) with an exact fit.
+// Points on the bars map outside the design area, not onto its edge, so a
+// click there hits no widget, and a drag that leaves the picture goes on
+// in a straight line.
 #pragma once
 
 #include "engine/core/Geometry.h"

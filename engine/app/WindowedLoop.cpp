@@ -3,11 +3,18 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/app/Application.h"
+#include "engine/app/DesktopInput.h"
+#include "engine/app/GamePads.h"
 #include "engine/app/StatsOverlay.h"
 #include "engine/app/View.h"
+#include "engine/app/WindowIcon.h"
 #include "engine/app/WindowMapping.h"
+#include "engine/app/WindowSettings.h"
+#include "engine/app/WindowSize.h"
+#include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/SdlRenderer.h"
@@ -16,12 +23,23 @@
 namespace eng {
 
 namespace {
+
 constexpr float kFallbackDt = 1.f / 60.f;
+
+Size usableDisplayArea() {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {};
+    return {float(r.w), float(r.h)};
 }
 
-WindowedLoop::WindowedLoop(Application& app) : app_(app) {}
+}  // namespace
+
+WindowedLoop::WindowedLoop(Application& app)
+    : app_(app), steer_([this](KeyCode key, bool pressed) { queueKey(key, pressed, false); }) {}
 
 WindowedLoop::~WindowedLoop() {
+    if (window_) saveSettings();
+    pads_.reset();
     overlay_.reset();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
@@ -36,11 +54,7 @@ bool WindowedLoop::open(const View* view) {
     videoInit_ = true;
     // A click that focuses the window is also a touch, as on a phone.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    std::string title = view ? view->title() : std::string();
-    Size size = view ? view->windowSize() : Size{720.f * View::kDefaultZoom, 1280.f * View::kDefaultZoom};
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
-                               int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
+    if (!openWindow(view)) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
@@ -49,10 +63,30 @@ bool WindowedLoop::open(const View* view) {
         error_ = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
+    renderer_->setLetterboxed(true);
     renderer_->setDesignSize(Director::getInstance().getVisibleSize());
     overlay_ = std::make_unique<StatsOverlay>(*renderer_);
     if (view) overlay_->setEnabled(view->isDisplayStats());
+    pads_ = std::make_unique<GamePads>();
     nextFrameCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool WindowedLoop::openWindow(const View* view) {
+    settingsFile_ = windowSettingsPath();
+    std::optional<WindowSettings> saved = loadWindowSettings(settingsFile_);
+    Size requested =
+        view ? view->windowSize() : Size{720.f * View::kDefaultZoom, 1280.f * View::kDefaultZoom};
+    windowedSize_ = chooseWindowSize(usableDisplayArea(), requested, Director::getInstance().getVisibleSize(),
+                                     saved ? std::optional<Size>(saved->size) : std::nullopt);
+    std::string title = view ? view->title() : std::string();
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               int(windowedSize_.width), int(windowedSize_.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return false;
+    if (view) setWindowIcon(window_, view->iconFile());
+    // Made at its windowed size first, so leaving fullscreen comes back to it.
+    if (saved && saved->fullscreen) toggleFullscreen();
     return true;
 }
 
@@ -72,6 +106,7 @@ bool WindowedLoop::frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     if (quit_) return false;
+    steering_.step(dt, steer_);
     WallClock::advance(dt);
     Director& director = Director::getInstance();
     director.stepFrame(dt);
@@ -97,7 +132,6 @@ void WindowedLoop::pace(float dt) {
 bool WindowedLoop::capture(Image& out) { return overlay_ && overlay_->readPixels(out); }
 
 void WindowedLoop::handle(const SDL_Event& event) {
-    EventDispatcher& events = Director::getInstance().getEventDispatcher();
     switch (event.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -120,15 +154,24 @@ void WindowedLoop::handle(const SDL_Event& event) {
                 queueMouse(TouchPhase::Ended, event.button.x, event.button.y);
             }
             break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            SDL_Keycode key = event.key.keysym.sym;
-            if ((key != SDLK_ESCAPE && key != SDLK_AC_BACK) || event.key.repeat) break;
-            bool pressed = event.type == SDL_KEYDOWN;
-            events.queueKey(KeyCode::Back, pressed);
-            if (pressed && onBack_) onBack_();
+        case SDL_MOUSEWHEEL:
+            queueWheel(event.wheel);
             break;
-        }
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (pads_ && pads_->handle(event)) steering_.release(steer_);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            steering_.handle(event, steer_);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (!steering_.handle(event, steer_)) handleInput(translateInput(event));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleInput(translateInput(event));
+            break;
         default:
             break;
     }
@@ -153,26 +196,77 @@ void WindowedLoop::handleWindowEvent(const SDL_Event& event) {
                 app_.applicationWillEnterForeground();
             }
             break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (!isFullscreen()) windowedSize_ = {float(event.window.data1), float(event.window.data2)};
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            // A drag that leaves with the focus would otherwise never end.
+            // A drag or a steer that leaves with the focus would otherwise never end.
             if (mouseDown_) {
                 mouseDown_ = false;
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 queueMouse(TouchPhase::Cancelled, x, y);
             }
+            steering_.release(steer_);
+            app_.applicationDidLoseFocus();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            app_.applicationDidGainFocus();
             break;
         default:
             break;
     }
 }
 
-void WindowedLoop::queueMouse(TouchPhase phase, int x, int y) {
+void WindowedLoop::handleInput(const DesktopInput& input) {
+    switch (input.kind) {
+        case DesktopInput::Kind::Key:
+            queueKey(input.key, input.pressed, input.shift);
+            break;
+        case DesktopInput::Kind::ToggleFullscreen:
+            toggleFullscreen();
+            break;
+        case DesktopInput::Kind::None:
+            break;
+    }
+}
+
+void WindowedLoop::queueKey(KeyCode key, bool pressed, bool shift) {
+    Director::getInstance().getEventDispatcher().queueKey(key, pressed, shift);
+    if (key == KeyCode::Back && pressed && onBack_) onBack_();
+}
+
+Vec2 WindowedLoop::toDesign(int x, int y) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    Director& director = Director::getInstance();
-    Vec2 design = windowToDesign({float(x), float(y)}, {float(w), float(h)}, director.getVisibleSize());
-    director.getEventDispatcher().queueTouch(phase, 0, design);
+    return windowToDesign({float(x), float(y)}, {float(w), float(h)},
+                          Director::getInstance().getVisibleSize());
+}
+
+void WindowedLoop::queueMouse(TouchPhase phase, int x, int y) {
+    Director::getInstance().getEventDispatcher().queueTouch(phase, 0, toDesign(x, y));
+}
+
+void WindowedLoop::queueWheel(const SDL_MouseWheelEvent& wheel) {
+    float notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
+    Director::getInstance().getEventDispatcher().queueScroll(toDesign(wheel.mouseX, wheel.mouseY), notches);
+}
+
+bool WindowedLoop::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void WindowedLoop::toggleFullscreen() {
+    const bool leaving = isFullscreen();
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log::warn("fullscreen could not be %s: %s", leaving ? "left" : "entered", SDL_GetError());
+        return;
+    }
+    // Not every video driver gives the window its old size back by itself.
+    if (leaving) SDL_SetWindowSize(window_, int(windowedSize_.width), int(windowedSize_.height));
+}
+
+void WindowedLoop::saveSettings() const {
+    if (!saveWindowSettings(settingsFile_, {windowedSize_, isFullscreen()}))
+        log::debug("the window's size was not remembered (%s)", settingsFile_.c_str());
 }
 
 }  // namespace eng

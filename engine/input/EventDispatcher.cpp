@@ -12,18 +12,25 @@ namespace eng {
 
 RefPtr<TouchListener> TouchListener::create() { return RefPtr<TouchListener>(new TouchListener()); }
 RefPtr<KeyListener> KeyListener::create() { return RefPtr<KeyListener>(new KeyListener()); }
+RefPtr<ScrollListener> ScrollListener::create() { return RefPtr<ScrollListener>(new ScrollListener()); }
 
 namespace {
 
+enum class EventKind { Touch, Key, Scroll };
+
 struct QueuedEvent {
-    bool isKey = false;
+    EventKind kind = EventKind::Touch;
     TouchPhase phase = TouchPhase::Began;
     int id = 0;
     Vec2 location;
     KeyCode key = KeyCode::Other;
     bool pressed = false;
     bool shift = false;
+    float notches = 0.f;
 };
+
+// Touches and wheel turns reach negative fixed priorities first.
+bool beforeSceneGraph(EventKind kind) { return kind != EventKind::Key; }
 
 // A touch from its Began to its Ended/Cancelled, with the listeners that
 // claimed it (top-most first).
@@ -49,11 +56,12 @@ struct EventDispatcher::Impl {
 
     static bool isEligible(const EventListener& l);
     void collectDrawOrder(Node* node);
-    void collectTargets(bool touch);
+    void collectTargets(EventKind kind);
     void dispatchTouch(const QueuedEvent& e);
     void touchBegan(const QueuedEvent& e);
     void touchFollowUp(const QueuedEvent& e);
     void dispatchKey(const QueuedEvent& e);
+    void dispatchScroll(const QueuedEvent& e);
     void unregister(EventListener& l);
 };
 
@@ -73,16 +81,23 @@ void EventDispatcher::Impl::collectDrawOrder(Node* node) {
     for (; i < kids.size(); ++i) collectDrawOrder(kids[i].get());
 }
 
-void EventDispatcher::Impl::collectTargets(bool touch) {
+void EventDispatcher::Impl::collectTargets(EventKind kind) {
     targets.clear();
-    auto wanted = [touch](const EventListener* l) {
-        return touch ? dynamic_cast<const TouchListener*>(l) != nullptr
-                     : dynamic_cast<const KeyListener*>(l) != nullptr;
+    auto wanted = [kind](const EventListener* l) {
+        switch (kind) {
+            case EventKind::Touch:
+                return dynamic_cast<const TouchListener*>(l) != nullptr;
+            case EventKind::Key:
+                return dynamic_cast<const KeyListener*>(l) != nullptr;
+            case EventKind::Scroll:
+                return dynamic_cast<const ScrollListener*>(l) != nullptr;
+        }
+        return false;
     };
-    // Touches: negative fixed priorities come before the scene graph.
     auto firstPositive = std::find_if(fixed.begin(), fixed.end(),
                                       [](const RefPtr<EventListener>& l) { return l->fixedPriority_ > 0; });
-    if (touch)
+    const bool early = beforeSceneGraph(kind);
+    if (early)
         for (auto it = fixed.begin(); it != firstPositive; ++it)
             if (wanted(it->get())) targets.push_back(*it);
 
@@ -96,19 +111,19 @@ void EventDispatcher::Impl::collectTargets(bool touch) {
             if (wanted(l.get())) targets.push_back(l);
     }
 
-    for (auto it = touch ? firstPositive : fixed.begin(); it != fixed.end(); ++it)
+    for (auto it = early ? firstPositive : fixed.begin(); it != fixed.end(); ++it)
         if (wanted(it->get())) targets.push_back(*it);
 }
 
 void EventDispatcher::Impl::touchBegan(const QueuedEvent& e) {
     // A second Began for a live id means its end was lost: cancel the old one.
     if (touches.count(e.id))
-        touchFollowUp({false, TouchPhase::Cancelled, e.id, touches[e.id].touch.location});
+        touchFollowUp({EventKind::Touch, TouchPhase::Cancelled, e.id, touches[e.id].touch.location});
 
     ActiveTouch active;
     active.touch.id = e.id;
     active.touch.location = active.touch.startLocation = active.touch.previousLocation = e.location;
-    collectTargets(true);
+    collectTargets(EventKind::Touch);
     // `targets` holds a reference to each listener, so callbacks may add or
     // remove listeners (even this one) safely.
     for (const auto& l : targets) {
@@ -150,12 +165,21 @@ void EventDispatcher::Impl::dispatchTouch(const QueuedEvent& e) {
 }
 
 void EventDispatcher::Impl::dispatchKey(const QueuedEvent& e) {
-    collectTargets(false);
+    collectTargets(EventKind::Key);
     for (const auto& l : targets) {
         auto* listener = static_cast<KeyListener*>(l.get());
         if (!isEligible(*listener)) continue;
         const auto& fn = e.pressed ? listener->onKeyPressed : listener->onKeyReleased;
         if (fn) fn(e.key);
+    }
+    targets.clear();
+}
+
+void EventDispatcher::Impl::dispatchScroll(const QueuedEvent& e) {
+    collectTargets(EventKind::Scroll);
+    for (const auto& l : targets) {
+        auto* listener = static_cast<ScrollListener*>(l.get());
+        if (isEligible(*listener) && listener->onScroll && listener->onScroll(e.location, e.notches)) break;
     }
     targets.clear();
 }
@@ -236,11 +260,19 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node) {
 }
 
 void EventDispatcher::queueTouch(TouchPhase phase, int id, Vec2 location) {
-    impl_->queue.push_back({false, phase, id, location, KeyCode::Other, false});
+    impl_->queue.push_back({EventKind::Touch, phase, id, location});
 }
 
 void EventDispatcher::queueKey(KeyCode key, bool pressed, bool shift) {
-    impl_->queue.push_back({true, TouchPhase::Began, 0, {}, key, pressed, shift});
+    impl_->queue.push_back({EventKind::Key, TouchPhase::Began, 0, {}, key, pressed, shift});
+}
+
+void EventDispatcher::queueScroll(Vec2 at, float notches) {
+    // A sideways turn (no vertical notches) scrolls nothing.
+    if (notches == 0.f) return;
+    QueuedEvent e{EventKind::Scroll, TouchPhase::Began, 0, at};
+    e.notches = notches;
+    impl_->queue.push_back(e);
 }
 
 bool EventDispatcher::isShiftHeld() const { return impl_->shiftHeld; }
@@ -252,12 +284,18 @@ void EventDispatcher::dispatchQueued() {
     // Input queued by a callback waits for the next frame.
     d.batch.swap(d.queue);
     for (const QueuedEvent& e : d.batch) {
-        if (e.isKey) {
-            d.shiftHeld = e.shift;
-            d.dispatchKey(e);
-            d.shiftHeld = false;
-        } else {
-            d.dispatchTouch(e);
+        switch (e.kind) {
+            case EventKind::Touch:
+                d.dispatchTouch(e);
+                break;
+            case EventKind::Key:
+                d.shiftHeld = e.shift;
+                d.dispatchKey(e);
+                d.shiftHeld = false;
+                break;
+            case EventKind::Scroll:
+                d.dispatchScroll(e);
+                break;
         }
     }
     d.batch.clear();

@@ -1,9 +1,10 @@
-// Touch and key dispatch. Touches queued by the platform layer are
+// Touch, key and wheel dispatch. Input queued by the platform layer is
 // dispatched at the start of a frame: fixed-priority listeners with
 // priority < 0 first, then node listeners top-most first (the node drawn
 // last wins), then fixed-priority listeners with priority > 0. A listener
 // that claims a touch (onTouchBegan returns true) receives its moved, ended
-// and cancelled events; a swallowing claimer stops the touch there.
+// and cancelled events; a swallowing claimer stops the touch there. A wheel
+// turn goes down the same order until a listener takes it.
 #pragma once
 
 #include <functional>
@@ -69,6 +70,14 @@ public:
     std::function<void(KeyCode)> onKeyReleased;
 };
 
+// A mouse wheel turned over `at` (design pixels); `notches` > 0 is away
+// from the user (towards the top of a page). True when taken.
+class ScrollListener : public EventListener {
+public:
+    static RefPtr<ScrollListener> create();
+    std::function<bool(Vec2 at, float notches)> onScroll;
+};
+
 class EventDispatcher {
 public:
     EventDispatcher();
@@ -90,6 +99,8 @@ public:
     void queueTouch(TouchPhase phase, int id, Vec2 location);
     // `shift`: a Shift key was held (fine steps for the desktop's aim).
     void queueKey(KeyCode key, bool pressed, bool shift = false);
+    // A wheel turn over `at`, in notches (fractions from precise wheels).
+    void queueScroll(Vec2 at, float notches);
     // Whether the key event being dispatched now came with Shift held.
     bool isShiftHeld() const;
     void dispatchQueued();

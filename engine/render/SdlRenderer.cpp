@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/SdlQuadCopy.h"
 #include "engine/render/SdlTextureCache.h"
 #include "engine/res/Texture.h"
@@ -102,14 +103,8 @@ void SdlRenderer::releaseTargets() {
 
 void SdlRenderer::beginFrame(Color4B clear) {
     textures_->sweep();
-    int w = 0, h = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w != outW_ || h != outH_) {
-        releaseTargets();
-        outW_ = w;
-        outH_ = h;
-    }
+    placeDesignArea();
     scaleX_ = float(outW_) / design_.width;
     scaleY_ = float(outH_) / design_.height;
     // A window's shown buffer cannot be read back, so its frames are drawn
@@ -131,13 +126,10 @@ void SdlRenderer::endFrame() {
     if (!inFrame_) return;
     while (!clips_.empty()) endClip();
     flush();
-    if (surface_) {
+    if (surface_)
         SDL_RenderFlush(renderer_);
-    } else {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        if (frame_) SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-    }
+    else
+        present();
     lastDrawCalls_ = drawCalls_;
     lastTriangles_ = triangles_;
     inFrame_ = false;
@@ -151,8 +143,47 @@ bool SdlRenderer::readPixels(Image& out) {
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(),
                                    outW_ * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
-    if (ok) out = std::move(frame);
+    if (ok) out = withBars(std::move(frame));
     return ok;
+}
+
+void SdlRenderer::placeDesignArea() {
+    SDL_GetRendererOutputSize(renderer_, &fullW_, &fullH_);
+    PixelRect area{0, 0, fullW_, fullH_};
+    if (letterboxed_) {
+        Rect box = letterbox({float(fullW_), float(fullH_)}, design_);
+        area = {int(box.minX()), int(box.minY()), int(box.size.width), int(box.size.height)};
+    }
+    if (area.w != outW_ || area.h != outH_) {
+        releaseTargets();
+        outW_ = area.w;
+        outH_ = area.h;
+    }
+    area_ = area;
+}
+
+void SdlRenderer::present() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (frame_) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_Rect box{area_.x, area_.y, area_.w, area_.h};
+        SDL_RenderCopy(renderer_, frame_, nullptr, &box);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+Image SdlRenderer::withBars(Image picture) const {
+    if (area_.w == fullW_ && area_.h == fullH_) return picture;
+    Image whole(fullW_, fullH_, {0, 0, 0, 255});
+    const size_t rowBytes = size_t(area_.w) * 4;
+    for (int y = 0; y < area_.h; ++y) {
+        const uint8_t* from = picture.pixels().data() + size_t(y) * rowBytes;
+        uint8_t* to = whole.pixels().data() + (size_t(area_.y + y) * size_t(fullW_) + size_t(area_.x)) * 4;
+        std::copy(from, from + rowBytes, to);
+    }
+    return whole;
 }
 
 // ---- triangles --------------------------------------------------------------
@@ -301,7 +332,16 @@ SDL_Texture* SdlRenderer::targetBelow(size_t depth) const {
     return frame_;
 }
 
-void SdlRenderer::selectTarget() { SDL_SetRenderTarget(renderer_, targetBelow(clips_.size())); }
+void SdlRenderer::selectTarget() {
+    SDL_Texture* target = targetBelow(clips_.size());
+    SDL_SetRenderTarget(renderer_, target);
+    // A window without a frame texture is drawn into directly: its design
+    // area is the viewport (the clear still covers the bars).
+    if (!target && !surface_) {
+        SDL_Rect area{area_.x, area_.y, area_.w, area_.h};
+        SDL_RenderSetViewport(renderer_, &area);
+    }
+}
 
 bool SdlRenderer::ensureClipTargets(size_t depth) {
     if (!targetsSupported_ || outW_ <= 0 || outH_ <= 0) return false;

@@ -3,10 +3,14 @@
 // offscreen software surface that needs no display and no SDL video init.
 //
 // Design pixels (y up) are stretched to the output by exact fit: x and y
-// scale independently. Consecutive triangles with the same texture and
-// blend mode go to SDL in one call; on software backends textured
-// rectangles (sprites, glyphs, particles) go as picture copies instead,
-// which that backend draws exactly and fastest. Statistics count the calls
+// scale independently. A letterboxed output keeps the design's shape
+// instead: the design fills the largest centred rectangle of that shape
+// and the bars around it are black.
+//
+// Consecutive triangles with the same texture and blend mode go to SDL in
+// one call; on software backends textured rectangles (sprites, glyphs,
+// particles) go as picture copies instead, which that backend draws exactly
+// and fastest. Statistics count the calls
 // made into SDL. Clipping draws the stencil and the
 // clipped content into their own target textures and combines them with
 // the background on the CPU; clipping nodes are few, so this favours being
@@ -45,6 +49,8 @@ public:
     // The design area mapped onto the output (720 x 1280 unless set).
     void setDesignSize(Size design);
     Size designSize() const { return design_; }
+    // Off by default; takes effect with the next frame.
+    void setLetterboxed(bool on) { letterboxed_ = on; }
 
     void beginFrame(Color4B clear) override;
     void endFrame() override;
@@ -53,8 +59,8 @@ public:
     void beginStencil(bool inverted, float alphaThreshold) override;
     void beginClipContent() override;
     void endClip() override;
-    // The last finished frame; false before the first one and while a frame
-    // is being drawn.
+    // The last finished frame, bars included; false before the first one
+    // and while a frame is being drawn.
     bool readPixels(Image& out) override;
     Size outputSize() const override;
 
@@ -96,6 +102,10 @@ private:
     void copyQuad(SDL_Texture* texture, const QuadCopy& q);
     void flush();
     void selectTarget();
+    void placeDesignArea();
+    void present();
+    // The design area's picture inside black bars of the whole output.
+    Image withBars(Image picture) const;
     // The innermost clip that has targets; `discard` is set when the draw
     // belongs to a stencil that has none.
     ClipLevel* activeClip(bool& discard);
@@ -116,6 +126,10 @@ private:
     bool targetsSupported_;
     std::unique_ptr<SdlTextureCache> textures_;
     Size design_{720.f, 1280.f};
+    bool letterboxed_ = false;
+    // The whole output, and the design area in it (what draws see).
+    int fullW_ = 0, fullH_ = 0;
+    PixelRect area_;
     int outW_ = 0, outH_ = 0;
     float scaleX_ = 1.f, scaleY_ = 1.f;
 

@@ -227,6 +227,41 @@ void ScrollView::stepScrollTo(float dt) {
     if (t >= 1.f) endAutoScroll();
 }
 
+// ---- the wheel --------------------------------------------------------------
+
+void ScrollView::onEnter() {
+    // Clean-up drops node listeners; a view added again listens anew.
+    listenToWheel();
+    Layout::onEnter();
+}
+
+void ScrollView::cleanup() {
+    Layout::cleanup();
+    if (!wheel_) return;
+    eventDispatcher().removeListener(wheel_.get());
+    wheel_ = nullptr;
+}
+
+void ScrollView::listenToWheel() {
+    if (wheel_) return;
+    wheel_ = ScrollListener::create();
+    wheel_->onScroll = [this](Vec2 at, float notches) { return onWheel(at, notches); };
+    eventDispatcher().addListenerWithSceneGraphPriority(wheel_.get(), this);
+}
+
+// Taken only where a touch could start a drag: over the view, inside its
+// clipping parents, with touch on and scrolling up and down.
+bool ScrollView::onWheel(Vec2 world, float notches) {
+    if (axisMask().y == 0.f || !isEnabled() || !isTouchEnabled() || !hitTest(world) ||
+        !isClippingParentContainsPoint(world))
+        return false;
+    stopAutoScroll();
+    // Turning away from the user shows what lies above: the container goes down.
+    Vec2 p = inner_->getPosition();
+    setOffset(clampOffset({p.x, p.y - notches * kWheelStep}));
+    return true;
+}
+
 // ---- dragging ---------------------------------------------------------------
 
 void ScrollView::handlePress(Vec2 world) {

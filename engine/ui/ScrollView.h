@@ -4,7 +4,8 @@
 // moving with the release speed and slows down (inertia); dragged past an
 // edge it resists and springs back (bounce). A drag that starts on a child
 // button takes the touch over once it has moved a few pixels, and the
-// button's touch ends as CANCELED.
+// button's touch ends as CANCELED. A mouse wheel turned over a vertical
+// view moves it a step per notch, within its edges.
 //
 // Offsets: the inner container's position runs from (view − inner) (right
 // and top edges shown) to (0, 0) (left and bottom edges shown). Vertical
@@ -32,6 +33,8 @@ public:
 
     // Travel of a drag, in pixels, after which a child's touch is taken over.
     static constexpr float kChildCancelOffset = 5.f;
+    // Pixels the container moves per wheel notch.
+    static constexpr float kWheelStep = 120.f;
 
     static RefPtr<ScrollView> create();
 
@@ -78,6 +81,8 @@ public:
 
     void setContentSize(Size s) override;
     void update(float dt) override;
+    void onEnter() override;
+    void cleanup() override;
     void interceptTouchEvent(TouchEventType type, Widget* sender, const Touch& touch) override;
 
 protected:
@@ -100,6 +105,8 @@ protected:
 private:
     enum class AutoMode { None, Inertia, BounceBack, ScrollTo };
 
+    void listenToWheel();
+    bool onWheel(Vec2 world, float notches);
     void handlePress(Vec2 world);
     void handleMove(Vec2 world);
     void handleRelease();
@@ -119,6 +126,7 @@ private:
     bool bounce_ = true;
     bool inertia_ = true;
     EventCallback eventCallback_;
+    RefPtr<ScrollListener> wheel_;
 
     bool pressed_ = false;
     Vec2 pressLocal_;

@@ -45,6 +45,7 @@ void GameApplication::setUpView() const {
     if (eng::View::current()) return;
     eng::View& view = eng::View::create("Orbglimmers");
     view.setFrameZoomFactor(eng::View::kDefaultZoom);
+    view.setIconFile("icons/64/orbglimmers.png");
     view.setDisplayStats(settings_.showStats);
     eng::Director::getInstance().setAnimationInterval(1.0 / 40.0);
     view.setFrameSize({720.f, 1280.f});

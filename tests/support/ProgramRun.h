@@ -41,12 +41,14 @@ protected:
     }
     // xvfb-run can give the program a virtual X display for windowed runs.
     static bool haveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
-    // The program in a window on a virtual X display. The system's X and GL
+    // The program in a window on a virtual X display, with a configuration
+    // folder of its own (where it remembers the window). The system's X and GL
     // libraries keep memory to the end that no build of ours can free, so a
     // sanitizer build checks this run for everything but leaks.
     ProgramOutcome runInVirtualWindow(const std::string& args) {
         const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string cmd = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+        const std::string cmd = "XDG_CONFIG_HOME='" + (dir / "config").string() + "' ASAN_OPTIONS='" +
+                                std::string(asan ? asan : "") +
                                 ":detect_leaks=0' xvfb-run -a -s '-screen 0 800x1400x24' '" + OG_PROGRAM +
                                 "' --data-dir '" + (dir / "data").string() + "' " + args + " >'" +
                                 (dir / "out").string() + "' 2>'" + (dir / "err").string() + "' </dev/null";

@@ -14,7 +14,8 @@ The names come from:
   - the skeleton and particle descriptions those name (their atlases and
     particle pictures);
   - the layouts (pictures, bitmap fonts, character maps);
-  - the level files, LevelData/Level_001.csv .. Level_200.csv.
+  - the level files, LevelData/Level_001.csv .. Level_200.csv;
+  - the desktop window's icon, which the shell names.
 
 Files come first, grouped by where they are named; the names looked up as
 frames of an already loaded sheet come last, under FRAMES_HEADER.
@@ -39,7 +40,9 @@ GROUPS = [
     ("descriptions", "# files named by the skeleton and particle descriptions (atlases, particle pictures)"),
     ("layouts", "# files named by the layouts (pictures, bitmap fonts, character maps)"),
     ("levels", "# level files (LevelData/Level_001.csv .. Level_%03d.csv)" % LEVEL_COUNT),
+    ("shell", "# files the shell names (the desktop window's icon)"),
 ]
+SHELL_FILES = {"icons/64/orbglimmers.png"}
 FRAME_GROUPS = [
     ("rules", "## frames named by the game's rules"),
     ("tables", "## frames of the frame animations in animation.csv (prefix + i + .png)"),
@@ -247,6 +250,7 @@ def build(root, rules_path):
     groups["descriptions"] = description_names(root, named)
     groups["layouts"] = layout_names(root, named)
     groups["levels"] = {level_name(n) for n in range(1, LEVEL_COUNT + 1)}
+    groups["shell"] = SHELL_FILES
     frame_groups = {"rules": rule_frames, "tables": table_frames, "layouts": layout_frames(root, named)}
 
     lines = list(HEADER)

@@ -301,6 +301,36 @@ TEST_F(EventDispatcherTest, KeysReachEveryEnabledListenerNodesFirstThenFixed) {
     EXPECT_EQ(log_, (Log{"top:back", "low:back", "fixed:back", "top:up", "low:up", "fixed:up"}));
 }
 
+TEST_F(EventDispatcherTest, AWheelTurnGoesDownTheTouchOrderUntilTaken) {
+    RefPtr<Node> low = child(scene_.get(), 0);
+    RefPtr<Node> top = child(scene_.get(), 1);
+    // Each listener logs what it saw and takes the turn when `takes` says so.
+    auto wheelProbe = [this](const std::string& name, bool takes) {
+        RefPtr<eng::ScrollListener> l = eng::ScrollListener::create();
+        l->onScroll = [this, name, takes](Vec2 at, float notches) {
+            log_.push_back(name + ":" + std::to_string(int(at.x)) + "," + std::to_string(int(notches)));
+            return takes;
+        };
+        return l;
+    };
+    auto early = wheelProbe("fixed-1", false);
+    events().addListenerWithFixedPriority(early.get(), -1);
+    auto lLow = wheelProbe("low", true);
+    events().addListenerWithSceneGraphPriority(lLow.get(), low.get());
+    auto lTop = wheelProbe("top", false);
+    events().addListenerWithSceneGraphPriority(lTop.get(), top.get());
+    auto late = wheelProbe("fixed+1", true);
+    events().addListenerWithFixedPriority(late.get(), 1);
+    auto touchOnly = onNode(top.get(), "touch", true);
+
+    events().queueScroll({30.f, 40.f}, -2.f);
+    events().queueScroll({30.f, 40.f}, 0.f);  // a sideways turn
+    EXPECT_TRUE(log_.empty());
+    frames(1);
+
+    EXPECT_EQ(log_, (Log{"fixed-1:30,-2", "top:30,-2", "low:30,-2"}));
+}
+
 TEST_F(EventDispatcherTest, BadRegistrationsAreRefused) {
     auto zero = probe("zero");
     events().addListenerWithFixedPriority(zero.get(), 0);

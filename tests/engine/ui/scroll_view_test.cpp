@@ -22,6 +22,11 @@ protected:
         scene().addChild(view);
     }
     float innerY() const { return view->getInnerContainerPosition().y; }
+    // Queues one wheel turn and runs the frame that dispatches it.
+    static void wheel(Vec2 at, float notches) {
+        Director::getInstance().getEventDispatcher().queueScroll(at, notches);
+        frames(1);
+    }
     void drag(Vec2 from, Vec2 step, int moves) {
         touch(TouchPhase::Began, from);
         for (int i = 1; i <= moves; ++i) touch(TouchPhase::Moved, from + step * float(i));
@@ -101,6 +106,50 @@ TEST_F(ScrollViewTest, ScrollToArrivesAfterItsTime) {
     EXPECT_LT(innerY(), 0.f);
     frames(10);
     EXPECT_EQ(innerY(), 0.f);
+    EXPECT_FALSE(view->isAutoScrolling());
+}
+
+TEST_F(ScrollViewTest, TheWheelMovesAStepPerNotchWithinTheEdges) {
+    struct Turn {
+        float notches;
+        float innerY;
+    };
+    // From the top: away from the user stays there, towards shows what is below.
+    for (Turn t :
+         {Turn{1.f, -300.f}, Turn{-1.f, -180.f}, Turn{-0.5f, -120.f}, Turn{-2.f, 0.f}, Turn{1.f, -120.f}}) {
+        wheel({200, 150}, t.notches);
+        EXPECT_EQ(innerY(), t.innerY) << t.notches;
+    }
+}
+
+TEST_F(ScrollViewTest, TheWheelOnlyMovesAViewUnderThePointerThatTakesTouches) {
+    wheel({50, 150}, -1.f);
+    EXPECT_EQ(innerY(), -300.f);
+    view->setTouchEnabled(false);
+    wheel({200, 150}, -1.f);
+    EXPECT_EQ(innerY(), -300.f);
+    view->setTouchEnabled(true);
+    view->removeFromParent();
+    scene().addChild(view);
+    wheel({200, 150}, -1.f);
+    EXPECT_EQ(innerY(), -180.f);
+}
+
+TEST_F(ScrollViewTest, TheWheelStopsAFlingAndTheTopMostViewTakesIt) {
+    RefPtr<ScrollView> above = ScrollView::create();
+    above->setContentSize({200, 100});
+    above->setInnerContainerSize({200, 400});
+    above->setPosition(100, 100);
+    scene().addChild(above);
+    view->scrollToBottom(1.f, false);
+    wheel({200, 150}, -1.f);
+    EXPECT_EQ(above->getInnerContainerPosition().y, -180.f);
+    EXPECT_FLOAT_EQ(innerY(), -292.5f);  // a 40th of the way down
+    // A view that only scrolls sideways leaves the turn to the one below.
+    above->setDirection(ScrollView::Direction::HORIZONTAL);
+    wheel({200, 150}, -1.f);
+    EXPECT_EQ(above->getInnerContainerPosition().y, -180.f);
+    EXPECT_FLOAT_EQ(innerY(), -172.5f);
     EXPECT_FALSE(view->isAutoScrolling());
 }
 
