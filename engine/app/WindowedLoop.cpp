@@ -17,7 +17,31 @@ namespace eng {
 
 namespace {
 constexpr float kFallbackDt = 1.f / 60.f;
+
+// The desktop keys the game hears; Other for the rest.
+KeyCode keyCodeOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Enter;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_p:
+            return KeyCode::P;
+        default:
+            return KeyCode::Other;
+    }
 }
+}  // namespace
 
 WindowedLoop::WindowedLoop(Application& app) : app_(app) {}
 
@@ -122,11 +146,13 @@ void WindowedLoop::handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            SDL_Keycode key = event.key.keysym.sym;
-            if ((key != SDLK_ESCAPE && key != SDLK_AC_BACK) || event.key.repeat) break;
+            const KeyCode key = keyCodeOf(event.key.keysym.sym);
+            // Only a held arrow repeats: it keeps turning the aim.
+            const bool turning = key == KeyCode::Left || key == KeyCode::Right;
+            if (key == KeyCode::Other || (event.key.repeat && !turning)) break;
             bool pressed = event.type == SDL_KEYDOWN;
-            events.queueKey(KeyCode::Back, pressed);
-            if (pressed && onBack_) onBack_();
+            events.queueKey(key, pressed, (event.key.keysym.mod & KMOD_SHIFT) != 0);
+            if (pressed && key == KeyCode::Back && onBack_) onBack_();
             break;
         }
         default:
@@ -161,6 +187,10 @@ void WindowedLoop::handleWindowEvent(const SDL_Event& event) {
                 SDL_GetMouseState(&x, &y);
                 queueMouse(TouchPhase::Cancelled, x, y);
             }
+            app_.applicationDidLoseFocus();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            app_.applicationDidGainFocus();
             break;
         default:
             break;
