@@ -18,26 +18,26 @@ uint64_t frame() { return eng::Director::getInstance().getTotalFrames(); }
 
 }  // namespace
 
-bool KeyboardAim::onKeyPressed(eng::KeyCode key, bool fine) {
+void KeyboardAim::onKeyPressed(eng::KeyCode key, bool fine) {
     const int step = fine ? kFineStep : kStep;
     switch (key) {
         case eng::KeyCode::Left:
             turn(step);
-            return true;
+            break;
         case eng::KeyCode::Right:
             turn(-step);
-            return true;
+            break;
         case eng::KeyCode::Space:
         case eng::KeyCode::Enter:
         case eng::KeyCode::PadA:
             release();
-            return true;
+            break;
         case eng::KeyCode::Tab:
         case eng::KeyCode::PadX:
             swap();
-            return true;
+            break;
         default:
-            return false;
+            break;
     }
 }
 

@@ -31,8 +31,8 @@ public:
 
     explicit KeyboardAim(GameScene& screen) : screen_(screen) {}
 
-    // Acts on the aim's keys; false for any other key.
-    bool onKeyPressed(eng::KeyCode key, bool fine);
+    // Acts on the aim's keys and leaves the others; `fine`: Shift was held.
+    void onKeyPressed(eng::KeyCode key, bool fine);
 
     // Tenths of a degree counter-clockwise from the right: 900 is straight up.
     int angle() const { return angle_; }
