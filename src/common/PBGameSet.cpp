@@ -143,16 +143,16 @@ void PBGameSet::touchButtonEffect(Widget*, TouchEventType type) {
 void PBGameSet::touchButtonExit(Widget*, TouchEventType type) {
     if (!actsOn(type)) return;
     if (inPlay_) {
-        pauseHolder();
+        pauseScreen();
         return;
     }
     SceneFactory::open(SceneFactory::createTitleScene());
 }
 
-bool PBGameSet::openPause() { return inPlay_ && responds() && pauseHolder(); }
+bool PBGameSet::openPause() { return inPlay_ && responds() && pauseScreen(); }
 
 // What GameScene::pause_game does, on the play screen holding the dialog.
-bool PBGameSet::pauseHolder() { return PauseLayer::pause_game(getParent()) != nullptr; }
+bool PBGameSet::pauseScreen() { return PauseLayer::pause_game(getParent()) != nullptr; }
 
 void PBGameSet::onExit() {
     stopFolding();

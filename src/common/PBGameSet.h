@@ -80,7 +80,7 @@ private:
     // true at ended, both only while the buttons respond.
     bool actsOn(eng::ui::TouchEventType type) const;
     void fold(const char* animation, bool open);
-    bool pauseHolder();
+    bool pauseScreen();
     void stopFolding();
 
     bool inPlay_;

@@ -10,6 +10,7 @@
 //   GameSceneState.cpp      their special members where they hold declared-only types
 //   PlayEntry.h             the one entry a screen outside play/ may call
 //   lineNode.h              the aim line's dots and the walk of a shot's path
+//   KeyboardAim.h           the keys' and a pad's aim (its own class), played as touches
 //   GameScene.cpp           construction order, owned objects, listeners
 //   aim.cpp                 touches, the aim direction, what the aim line can reach
 //   aim_line.cpp            the aim line's dots and its walk
@@ -27,7 +28,6 @@
 //   flight.cpp              firing, the collision check in flight, the wheel's wall check
 //   frame_update.cpp        the per-frame update, the dimming masks
 //   halo.cpp                the launcher halo and its turn toward the aim
-//   KeyboardAim.h           the keyboard's and the pad's aim, played as a finger's touch
 //   hud_layouts.cpp         the top HUD, booster bar, launcher and pot layouts
 //   hud_top.cpp             the star bar and the stars earned on the way
 //   landing.cpp             a shot's landing cell and its hand-over to the board
