@@ -12,6 +12,7 @@
 #include "src/app/GameStart.h"
 #include "src/app/NativeEntries.h"
 #include "src/app/StartLayer.h"
+#include "src/common/AudioManager.h"
 #include "src/common/DialogFactory.h"
 #include "src/common/GameUtil.h"
 #include "src/common/PauseLayer.h"
@@ -87,3 +88,12 @@ void GameApplication::countLaunch() {
 void GameApplication::applicationDidEnterBackground() { eng::Director::getInstance().pauseLoop(); }
 
 void GameApplication::applicationWillEnterForeground() { eng::Director::getInstance().resumeLoop(); }
+
+void GameApplication::applicationDidLoseFocus() {
+    GameScene* play = GameScene::running();
+    if (!play) return;
+    play->pauseFromDesktop();
+    AudioManager::GetInstance()->pauseAll();
+}
+
+void GameApplication::applicationDidGainFocus() { AudioManager::GetInstance()->resumeAll(); }

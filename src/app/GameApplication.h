@@ -26,6 +26,11 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // On the play screen the game pauses (the pause dialog, as the settings'
+    // exit opens it, when play runs) and its sound holds; the sound goes on
+    // with the focus back, and the dialog waits for the player.
+    void applicationDidLoseFocus() override;
+    void applicationDidGainFocus() override;
 
     // What start-up hands to the lower layers so they can reach up: the
     // native entries, the dialog and screen makers, the pause dialog's

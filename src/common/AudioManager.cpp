@@ -138,7 +138,7 @@ std::string AudioManager::soundFile(int id) const {
 int AudioManager::lastHandle(int id) const { return inTable(id) ? lastHandles_[size_t(id)] : kNoHandle; }
 
 void AudioManager::playSoundByTag(int id, bool loop) {
-    if (!soundSwitch_ || !inTable(id)) return;
+    if (!soundSwitch_ || paused_ || !inTable(id)) return;
     lastHandles_[size_t(id)] = eng::AudioEngine::instance().playEffect(sounds_[id], loop, 1.f, 0.f, 1.f);
 }
 
@@ -156,7 +156,9 @@ void AudioManager::playMusicByID(int id) {
 
 void AudioManager::playMusic(const std::string& file, bool loop) {
     if (!musicSwitch_) return;
-    eng::AudioEngine::instance().playBackgroundMusic(file, loop);
+    eng::AudioEngine& engine = eng::AudioEngine::instance();
+    engine.playBackgroundMusic(file, loop);
+    if (paused_) engine.pauseBackgroundMusic();
     musicPlaying_ = true;
 }
 
@@ -177,4 +179,20 @@ void AudioManager::setMusicSwitch(bool on) {
 void AudioManager::setVoiceSwitchSet(bool on) {
     soundSwitch_ = on;
     if (BubbleDataCenter* dc = BubbleDataCenter::getInstance()) dc->setEffectFlag(on);
+}
+
+void AudioManager::pauseAll() {
+    if (paused_) return;
+    paused_ = true;
+    eng::AudioEngine& engine = eng::AudioEngine::instance();
+    engine.pauseBackgroundMusic();
+    engine.pauseAllEffects();
+}
+
+void AudioManager::resumeAll() {
+    if (!paused_) return;
+    paused_ = false;
+    eng::AudioEngine& engine = eng::AudioEngine::instance();
+    engine.resumeBackgroundMusic();
+    engine.resumeAllEffects();
 }

@@ -30,6 +30,12 @@ public:
     void stopMusic();
     void setMusicSwitch(bool on);
     void setVoiceSwitchSet(bool on);
+    // Holds the music and the effects where they are (the window lost the
+    // focus) and lets them go on. While held no new effect starts, and new
+    // music waits held.
+    void pauseAll();
+    void resumeAll();
+    bool isPaused() const { return paused_; }
     bool getMusicSwitchSet() const { return musicSwitch_; }
     bool getVoiceSwitchSet() const { return soundSwitch_; }
 
@@ -55,5 +61,6 @@ private:
     bool soundSwitch_ = true;
     bool musicSwitch_ = false;
     bool musicPlaying_ = false;
+    bool paused_ = false;
     int currentTrack_ = 0;
 };

@@ -88,10 +88,9 @@ void PBGameSet::setPlayLocked(bool locked) {
     if (locked) close();
 }
 
-bool PBGameSet::actsOn(TouchEventType type) const {
-    if (!touchEnabled_ || playLocked_) return false;
-    return ButtonClick::acts(type);
-}
+bool PBGameSet::responds() const { return touchEnabled_ && !playLocked_; }
+
+bool PBGameSet::actsOn(TouchEventType type) const { return responds() && ButtonClick::acts(type); }
 
 void PBGameSet::open() {
     if (open_) {
@@ -144,12 +143,16 @@ void PBGameSet::touchButtonEffect(Widget*, TouchEventType type) {
 void PBGameSet::touchButtonExit(Widget*, TouchEventType type) {
     if (!actsOn(type)) return;
     if (inPlay_) {
-        // What GameScene::pause_game does, on the play screen holding the dialog.
-        PauseLayer::pause_game(getParent());
+        pauseScreen();
         return;
     }
     SceneFactory::open(SceneFactory::createTitleScene());
 }
+
+bool PBGameSet::openPause() { return inPlay_ && responds() && pauseScreen(); }
+
+// What GameScene::pause_game does, on the play screen holding the dialog.
+bool PBGameSet::pauseScreen() { return PauseLayer::pause_game(getParent()) != nullptr; }
 
 void PBGameSet::onExit() {
     stopFolding();

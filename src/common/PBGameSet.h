@@ -47,6 +47,11 @@ public:
     bool isFolding() const { return timeline_ && timeline_->isPlaying(); }
     bool isInPlay() const { return inPlay_; }
 
+    // What the exit button does in play, for the desktop's pause keys: the
+    // pause dialog over the play screen, while the buttons respond. False
+    // when the dialog did not open (on the map too).
+    bool openPause();
+
     void touchOtherOpen(eng::ui::Widget* sender, eng::ui::TouchEventType type);
     void touchOtherClose(eng::ui::Widget* sender, eng::ui::TouchEventType type);
     void touchButtonVoice(eng::ui::Widget* sender, eng::ui::TouchEventType type);
@@ -69,10 +74,13 @@ private:
     bool init();
     void findWidgets();
     void showSwitches();
+    // Touch enabled and not locked by the end of play.
+    bool responds() const;
     // Whether a touch of this kind should act now: the click at began,
     // true at ended, both only while the buttons respond.
     bool actsOn(eng::ui::TouchEventType type) const;
     void fold(const char* animation, bool open);
+    bool pauseScreen();
     void stopFolding();
 
     bool inPlay_;

@@ -95,14 +95,23 @@ void PauseLayer::thawScreen() {
     pausedActions_.clear();
 }
 
-bool PauseLayer::actsOn(TouchEventType type) {
-    if (leaving_ || !ButtonClick::acts(type)) return false;
+bool PauseLayer::actsOn(TouchEventType type) { return !leaving_ && ButtonClick::acts(type) && leave(); }
+
+bool PauseLayer::leave() {
+    if (leaving_) return false;
     leaving_ = true;
     return true;
 }
 
 void PauseLayer::resume_game(Widget*, TouchEventType type) {
-    if (!actsOn(type)) return;
+    if (actsOn(type)) thawAndGo();
+}
+
+void PauseLayer::resumePlay() {
+    if (leave()) thawAndGo();
+}
+
+void PauseLayer::thawAndGo() {
     runAction(eng::Sequence::create(eng::CallFunc::create([this] { thawScreen(); }),
                                     eng::DelayTime::create(kRemoveDelay), eng::RemoveSelf::create()));
 }

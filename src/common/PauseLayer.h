@@ -40,6 +40,11 @@ public:
 
     void resume_game(eng::ui::Widget* sender, eng::ui::TouchEventType type);
     void exit_game(eng::ui::Widget* sender, eng::ui::TouchEventType type);
+    // What the resume button does once released: thaw what was frozen, then
+    // go 0.1 s later. Only the first call (or tap) of either button counts.
+    void resumePlay();
+    // Resumed or given up: the dialog is on its way out.
+    bool isLeaving() const { return leaving_; }
 
     const std::set<const void*>& getPausedTargets() const { return pausedTargets_; }
     const std::vector<eng::Node*>& getPausedActionTargets() const { return pausedActions_; }
@@ -61,6 +66,9 @@ private:
     void thawScreen();
     // Whether the touch acts: the click at began, true at ended once.
     bool actsOn(eng::ui::TouchEventType type);
+    // True the first time only.
+    bool leave();
+    void thawAndGo();
 
     eng::Node* panel_ = nullptr;
     eng::ui::Widget* resumeButton_ = nullptr;

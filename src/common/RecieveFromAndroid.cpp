@@ -128,7 +128,8 @@ void RecieveFromAndroid::Level_reward_close() {
 
 void RecieveFromAndroid::Exit_game() {
     eng::Node* title = screenNamed("StartLayer");
-    if (!title) return;
+    // Every back press asks again: one dialog answers them all.
+    if (!title || title->getChildByTag(kExitDialogTag)) return;
     if (eng::RefPtr<eng::Node> dialog = DialogFactory::createExitDialog())
         title->addChild(dialog, kExitDialogZ, kExitDialogTag);
 }

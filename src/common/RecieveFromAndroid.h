@@ -35,6 +35,7 @@ public:
     void Share_back_Online();
     void Share_back_Lock();
     void Level_reward_close();
+    // On the title: the exit dialog (tag 1001), unless one is open already.
     void Exit_game();
 
 protected:

@@ -131,4 +131,38 @@ TEST_F(AudioManagerTest, JinglesPlayOnce) {
     EXPECT_FALSE(last().loop);
 }
 
+TEST_F(AudioManagerTest, PauseAllHoldsMusicAndEffectsOnceAndResumeAllLetsThemGo) {
+    audio().init();
+    audio().resumeAll();
+    EXPECT_TRUE(audio_->calls().empty()) << "nothing held";
+    audio().pauseAll();
+    audio().pauseAll();
+    EXPECT_TRUE(audio().isPaused());
+    EXPECT_EQ(count("pauseBackgroundMusic"), 1);
+    EXPECT_EQ(count("pauseAllEffects"), 1);
+    audio().resumeAll();
+    audio().resumeAll();
+    EXPECT_FALSE(audio().isPaused());
+    EXPECT_EQ(count("resumeBackgroundMusic"), 1);
+    EXPECT_EQ(count("resumeAllEffects"), 1);
+}
+
+TEST_F(AudioManagerTest, WhileHeldNoEffectStartsAndNewMusicWaitsHeld) {
+    BubbleDataCenter::getInstance()->setVoiceFlag(true);
+    audio().init();
+    audio().pauseAll();
+    audio_->clearCalls();
+    audio().playSoundByTag(33);
+    EXPECT_EQ(count("playEffect"), 0);
+    audio().playMusicByID(2);
+    ASSERT_EQ(audio_->calls().size(), 2u);
+    EXPECT_EQ(audio_->calls()[0].op, "playBackgroundMusic");
+    EXPECT_EQ(audio_->calls()[1].op, "pauseBackgroundMusic");
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    audio().resumeAll();
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio().playSoundByTag(33);
+    EXPECT_EQ(count("playEffect"), 1);
+}
+
 }  // namespace

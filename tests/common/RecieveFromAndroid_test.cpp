@@ -152,6 +152,27 @@ TEST_F(ReceiverTest, ExitGameOnTheTitleAddsTheExitDialogNextFrame) {
     EXPECT_EQ(exit->getLocalZOrder(), RecieveFromAndroid::kExitDialogZ);
 }
 
+TEST_F(ReceiverTest, RepeatedExitRequestsKeepOneExitDialogUntilItCloses) {
+    screen("StartLayer");
+    auto exitDialogs = [this] {
+        int n = 0;
+        for (const auto& child : screen_->getChildren())
+            n += child->getTag() == RecieveFromAndroid::kExitDialogTag;
+        return n;
+    };
+    send("ExitGame");
+    send("ExitGame");  // both handled on the same frame
+    frames(1);
+    send("ExitGame");
+    frames(1);
+    EXPECT_EQ(exitDialogs(), 1);
+
+    screen_->getChildByTag(RecieveFromAndroid::kExitDialogTag)->removeFromParent();
+    send("ExitGame");
+    frames(1);
+    EXPECT_EQ(exitDialogs(), 1) << "a closed dialog can be asked for again";
+}
+
 TEST_F(ReceiverTest, SwitchMessagesSetTheStateFlagsNextFrame) {
     screen("SelectLevel");
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();

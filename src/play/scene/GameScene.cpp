@@ -14,6 +14,7 @@
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/rules/GamePotAfter.h"
 #include "src/play/rules/GamePotBefore.h"
+#include "src/play/scene/KeyboardAim.h"
 #include "src/play/scene/PlayEntry.h"
 
 namespace {
@@ -168,7 +169,9 @@ void GameScene::listenForInput() {
     parts_.touch->onTouchEnded = [this](eng::Touch& t) { onTouchEnded(t); };
     eng::EventDispatcher& events = eng::Director::getInstance().getEventDispatcher();
     events.addListenerWithSceneGraphPriority(parts_.touch.get(), this);
+    keyboardAim_ = std::make_unique<KeyboardAim>(*this);
     parts_.keys = eng::KeyListener::create();
+    parts_.keys->onKeyPressed = [this](eng::KeyCode key) { onKeyPressed(key); };
     parts_.keys->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
     events.addListenerWithSceneGraphPriority(parts_.keys.get(), this);
 }

@@ -10,6 +10,7 @@
 //   GameSceneState.cpp      their special members where they hold declared-only types
 //   PlayEntry.h             the one entry a screen outside play/ may call
 //   lineNode.h              the aim line's dots and the walk of a shot's path
+//   KeyboardAim.h           the keys' and a pad's aim (its own class), played as touches
 //   GameScene.cpp           construction order, owned objects, listeners
 //   aim.cpp                 touches, the aim direction, what the aim line can reach
 //   aim_line.cpp            the aim line's dots and its walk
@@ -19,6 +20,7 @@
 //   board_scroll.cpp        board placement and the scroll
 //   bubble_host.cpp         what the bubbles ask of the screen
 //   collision_surface.cpp   the board bubbles a shot can touch
+//   desktop_keys.cpp        the desktop's keys: pause, and the aim beside the mouse
 //   dropping.cpp            the walk from the anchors and what it cut loose
 //   end_goal.cpp            the goal count, the completion show, the bonus shots
 //   end_result.cpp          win, out of shots, revive, closing cutscenes, result dialogs
@@ -70,7 +72,9 @@
 #include "src/play/rules/ResultHost.h"
 #include "src/play/scene/GameSceneState.h"
 
+class KeyboardAim;
 class ModeRules;
+class PauseLayer;
 class TheBat;
 struct AimPath;
 
@@ -142,6 +146,22 @@ public:
     void aimReached(Bubble& b);
     void change_halo();
     const AimState& aimState() const { return aim_; }
+
+    // ---- desktop keys (desktop_keys.cpp) ----
+    // Back (Escape, a pad's B), P and a pad's Start open the pause dialog as
+    // the settings' exit button does and close it as its resume button does;
+    // the arrows, Space, Enter and Tab (a pad's stick, A and X) aim, fire
+    // and swap (KeyboardAim).
+    void onKeyPressed(eng::KeyCode key);
+    void onKeyReleased(eng::KeyCode key);
+    // Opens the pause dialog as the settings' exit button does, while play
+    // runs with no dialog over it; false when it did not open.
+    bool pauseFromDesktop();
+    // The pause dialog, while it is open; else null.
+    PauseLayer* pauseDialog() const;
+    // Play runs and nothing covers it: no dialog but the settings, folded in.
+    bool isPlayInFront() const;
+    const KeyboardAim& keyboardAim() const { return *keyboardAim_; }
 
     // ---- flight (flight.cpp, landing.cpp, collision_surface.cpp) ----
     // Fires the current launcher bubble along `direction`.
@@ -334,8 +354,11 @@ private:
     void clear_m_water_bw_vt() { warmUp_.waterLight.clear(); }
     void clear_m_lianji_vt() { warmUp_.comboDeaths.clear(); }
 
+    // ---- desktop keys (desktop_keys.cpp) ----
+    // A dialog other than the settings is open on the screen.
+    bool dialogOverPlay() const;
+
     // ---- rule steps still PENDING their rules (rule_steps.cpp) ----
-    void onKeyReleased(eng::KeyCode key);
     void init_Item_ui();
     void init_animal();
     void init_Boss();
@@ -543,4 +566,6 @@ private:
     BatState bats_;
     // ---- mode rules ----
     std::unique_ptr<ModeRules> modeRules_;  // chosen by the level's mode
+    // ---- desktop keys ----
+    std::unique_ptr<KeyboardAim> keyboardAim_;
 };

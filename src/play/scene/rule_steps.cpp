@@ -18,11 +18,6 @@ void GameScene::init_animal() {}
 // PENDING(hit mode): the bosses and their shields.
 void GameScene::init_Boss() {}
 
-// ---- input ----
-
-// Hosts the back key (settings and pause).
-void GameScene::onKeyReleased(eng::KeyCode) {}
-
 // ---- the opening ----
 
 // PENDING(shot items): the level's item introduction, ending with Ready_game.

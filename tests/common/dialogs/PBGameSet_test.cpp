@@ -183,6 +183,39 @@ TEST_F(PBGameSetTest, ExitInPlayOpensThePauseDialogAndStaysOnTheScreen) {
     EXPECT_EQ(platform::PlatformBridge::getInstance().interstitialsShown(), 1);
 }
 
+TEST_F(PBGameSetTest, OpenPauseOpensWhatTheExitButtonOpensOnlyWhenItWouldAct) {
+    struct Case {
+        const char* name;
+        bool inPlay;
+        bool touchOn;
+        bool locked;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"in play", true, true, false, true},
+        {"held off", true, false, false, false},
+        {"play locked", true, true, true, false},
+        {"on the map", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        eng::Layer* screen = openScreen(c.inPlay ? "GameScene" : "SelectLevel");
+        PBGameSet* dialog = addTo(screen, c.inPlay);
+        dialog->setCannotouch(c.touchOn);
+        dialog->setPlayLocked(c.locked);
+        const int ads = platform::PlatformBridge::getInstance().interstitialsShown();
+        EXPECT_EQ(dialog->openPause(), c.opens) << c.name;
+        auto* pause = dynamic_cast<PauseLayer*>(screen->getChildByName("PauseLayer"));
+        EXPECT_EQ(pause != nullptr, c.opens) << c.name;
+        if (pause) {
+            EXPECT_EQ(pause->getLocalZOrder(), PauseLayer::kScreenZ);
+        }
+        EXPECT_EQ(platform::PlatformBridge::getInstance().interstitialsShown(), ads + (c.opens ? 1 : 0))
+            << c.name;
+        EXPECT_EQ(sim::mainLayerName(running()), c.inPlay ? "GameScene" : "SelectLevel") << c.name;
+        EXPECT_EQ(clicks(), 0) << "no touch, no click";
+    }
+}
+
 TEST_F(PBGameSetTest, HeldOffButtonsNeitherClickNorAct) {
     PBGameSet* dialog = addTo(openScreen("GameScene"), true);
     dialog->setCannotouch(false);
