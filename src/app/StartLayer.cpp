@@ -15,6 +15,7 @@
 #include "src/common/ButtonClick.h"
 #include "src/common/DialogFactory.h"
 #include "src/common/GameUtil.h"
+#include "src/common/KeyTap.h"
 #include "src/common/RecieveFromAndroid.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/CCSVParse.h"
@@ -112,8 +113,9 @@ void StartLayer::buildTitle() {
     setName("StartLayer");
     addDecorations();
     // The back key does nothing here: on the phone the platform side turns
-    // it into an "ExitGame" message, so the title listens for no key.
+    // it into an "ExitGame" message. The desktop's Enter taps start.
     findWidgets();
+    KeyTap::listen(*this, [this] { return startButton_; });
     if (startButton_) startButton_->setVisible(false);
     if (loadingBar_) loadingBar_->setVisible(false);
     if (barBg_) barBg_->setVisible(false);

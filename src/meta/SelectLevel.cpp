@@ -10,6 +10,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/LayoutReader.h"
 #include "src/common/AudioManager.h"
+#include "src/common/KeyTap.h"
 #include "src/common/PBGameSet.h"
 #include "src/common/RecieveFromAndroid.h"
 #include "src/common/SceneFactory.h"
@@ -60,6 +61,8 @@ bool SelectLevel::init() {
 
     startClocks();
     listenForBackKey();
+    // The desktop's Enter opens the level to play next.
+    KeyTap::listen(*this, [this] { return getLevelButton(getUnlockedLevel()); });
     addDialog(PBGameSet::create(false), 0);
     if (const MapHooks& hooks = MapHooks::get(); hooks.dailyCheck) hooks.dailyCheck(*this);
     if (eng::Node* light = layoutRoot_ ? eng::ui::Helper::seekNodeByName(layoutRoot_, "Life_Light") : nullptr)

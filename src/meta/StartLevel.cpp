@@ -11,6 +11,7 @@
 #include "src/common/DialogBackdrop.h"
 #include "src/common/DialogShell.h"
 #include "src/common/GameUtil.h"
+#include "src/common/KeyTap.h"
 #include "src/common/LabelText.h"
 #include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
@@ -119,6 +120,7 @@ void StartLevel::setUpHeader() {
         button->addTouchEventListener([this](eng::ui::Widget*, TouchEventType t) { touchStart(t); });
         BubbleDataCenter::customAnimationPlay4(this, button);
     }
+    KeyTap::listen(*this, [this] { return startButton_; });
     eng::Node* title = widget("title");
     if (eng::Node* number = title ? eng::ui::Helper::seekNodeByName(title, "level_num") : nullptr) {
         setLabelText(number, std::to_string(level_));

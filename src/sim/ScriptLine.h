@@ -23,6 +23,8 @@ struct ScriptLine {
     eng::Vec2 point;
     // AdvanceClock: seconds.
     double seconds = 0.0;
+    // Key: the key pressed and released.
+    eng::KeyCode key = eng::KeyCode::Back;
     // Tap: the widget; Key: the key name; Message: the text; Until: the
     // condition; Dump / Screenshot: the file.
     std::string text;

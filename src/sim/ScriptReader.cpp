@@ -69,10 +69,24 @@ std::string readShot(const Value&, const Value& v, ScriptLine& line) {
     return readName(v, line, "screenshot");
 }
 
+// The keys a script can press: the phone's back key and the desktop's keys.
+constexpr std::pair<const char*, eng::KeyCode> kKeys[] = {
+    {"back", eng::KeyCode::Back},   {"left", eng::KeyCode::Left},
+    {"right", eng::KeyCode::Right}, {"space", eng::KeyCode::Space},
+    {"enter", eng::KeyCode::Enter}, {"tab", eng::KeyCode::Tab},
+    {"p", eng::KeyCode::P},         {"pad_a", eng::KeyCode::PadA},
+    {"pad_x", eng::KeyCode::PadX},  {"pad_start", eng::KeyCode::PadStart}};
+
 std::string readKey(const Value&, const Value& v, ScriptLine& line) {
-    if (!v.IsString() || v.GetString() != std::string("back")) return "\"key\" expects \"back\"";
-    line.text = "back";
-    return {};
+    if (v.IsString())
+        for (const auto& [name, key] : kKeys)
+            if (v.GetString() == std::string(name)) {
+                line.text = name;
+                line.key = key;
+                return {};
+            }
+    return "\"key\" expects \"back\", \"left\", \"right\", \"space\", \"enter\", \"tab\", \"p\", \"pad_a\", "
+           "\"pad_x\" or \"pad_start\"";
 }
 
 std::string readMessage(const Value&, const Value& v, ScriptLine& line) {

@@ -74,9 +74,10 @@ RunResult ScriptRunner::execute(const ScriptLine& line) {
         case Kind::Tap:
             return tap(line);
         case Kind::Key:
-            events().queueKey(eng::KeyCode::Back, true);
-            events().queueKey(eng::KeyCode::Back, false);
-            bridge.backKey();
+            events().queueKey(line.key, true);
+            events().queueKey(line.key, false);
+            // The phone's back key also reaches the platform side.
+            if (line.key == eng::KeyCode::Back) bridge.backKey();
             step();
             return {};
         case Kind::Message:
