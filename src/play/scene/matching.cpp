@@ -75,9 +75,9 @@ void GameScene::check_pop() {
 
 // Wave by wave, each frontier bubble from the last to the first is examined
 // once and reaches the neighbours that join it. A bubble reached more than
-// once stands where it was reached last, in the group and in the next
-// frontier; one examined already only keeps its place in the group. So the
-// lists stay within six entries a member and the search within linear time.
+// once stands where it was reached last; it joins the next frontier there
+// unless this wave has examined it already. So each member enters the lists
+// a few times at most, and the search takes time linear in the group.
 void GameScene::growGroup() {
     std::vector<eng::RefPtr<Bubble>> reached;
     while (!match_.frontier.empty()) {
