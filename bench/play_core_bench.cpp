@@ -3,7 +3,9 @@
 // (targets 50 us each), the matching group search of a 32-bubble group
 // (target 10 us), and a whole frame while most of the board falls after its
 // top row is popped (target 0.5 ms). The board stripes its rows so each row
-// is a group of its own colour; rows 14 to 16 share one colour.
+// is a group of its own colour; rows 14 to 16 share one colour. Then a board
+// of one colour, 86 rows of 903 bubbles (as many as 30 x 30): the search of
+// that one group, and its whole pop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -108,6 +110,48 @@ void BM_FloodFill(benchmark::State& state) {
     state.counters["members"] = double(members);
 }
 BENCHMARK(BM_FloodFill);
+
+// One colour over 86 rows: 903 bubbles, all of one group.
+constexpr int kOneColourRows = 86;
+constexpr int kOneColourBubbles = 903;
+
+std::unique_ptr<FullBoardScreen> openOneColourScreen() {
+    return std::make_unique<FullBoardScreen>("og-one-colour", kOneColourRows, "0,25,1,20,5700,9700,13800,0,0",
+                                             [](int, int) { return 0; });
+}
+
+// The search alone, from the middle of the lowest row.
+void BM_OneColourSearch(benchmark::State& state) {
+    gShared.reset();
+    std::unique_ptr<FullBoardScreen> screen = openOneColourScreen();
+    GameScene* play = screen->play();
+    if (!play) return state.SkipWithError("the play screen did not open");
+    Bubble* shot = screen->at(kColumns / 2, kOneColourRows - 1);
+    size_t members = 0;
+    for (auto _ : state) members = play->searchGroup(shot);
+    if (members != kOneColourBubbles) state.SkipWithError("the group is not the whole board");
+    state.counters["members"] = double(members);
+}
+BENCHMARK(BM_OneColourSearch)->Unit(benchmark::kMicrosecond);
+
+// The search and the pop of every member (deaths, points, cells listed), on
+// a fresh screen each time.
+void BM_OneColourPop(benchmark::State& state) {
+    gShared.reset();
+    size_t members = 0;
+    for (auto _ : state) {
+        std::unique_ptr<FullBoardScreen> screen = openOneColourScreen();
+        GameScene* play = screen->play();
+        if (!play) return state.SkipWithError("the play screen did not open");
+        const auto start = std::chrono::steady_clock::now();
+        play->matchFrom(screen->at(kColumns / 2, kOneColourRows - 1));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        members = play->matchState().erase.size();
+    }
+    state.counters["popped"] = double(members);
+}
+BENCHMARK(BM_OneColourPop)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Whole frames right after the top row pops and the rest of the board is
 // cut loose; a fresh screen for each iteration, timed over its first second.

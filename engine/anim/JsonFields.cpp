@@ -14,7 +14,8 @@ bool finiteNumber(const rapidjson::Value& v) { return v.IsNumber() && std::isfin
 }  // namespace
 
 bool JsonFields::parseDocument(std::string_view bytes, rapidjson::Document& doc, std::string& error) {
-    doc.Parse(bytes.data(), bytes.size());
+    // Iterative parsing: no nesting, however deep, can exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(bytes.data(), bytes.size());
     if (!doc.HasParseError()) return true;
     error = std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
             std::to_string(doc.GetErrorOffset());

@@ -149,7 +149,8 @@ void checkDecorations(Checker& c, const CsvTable& rows) {
 
 bool hasTopKey(const std::string& json, const char* key) {
     rapidjson::Document doc;
-    doc.Parse(json.data(), json.size());
+    // Iterative parsing: no nesting, however deep, can exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
     return !doc.HasParseError() && doc.IsObject() && doc.HasMember(key);
 }
 

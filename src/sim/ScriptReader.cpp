@@ -146,7 +146,8 @@ const std::vector<LineKind>& kinds() {
 
 std::string readLine(const std::string& text, ScriptLine& line) {
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
+    // Iterative parsing: no nesting, however deep, can exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (doc.HasParseError())
         return std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError());
     if (!doc.IsObject()) return "expects one JSON object";

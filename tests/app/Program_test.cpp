@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "support/DeepNesting.h"
 #include "support/ProgramRun.h"
 
 namespace {
@@ -92,6 +96,24 @@ TEST_F(GameProgramTest, CheckDataNamesAMalformedLayoutAndFails) {
     EXPECT_EQ(o.exitCode, 1) << o.err;
     EXPECT_NE(o.out.find("malformed Start/Main_1.json"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("data check: "), std::string::npos);
+}
+
+// Listed files nested deeper than the call stack could follow, a particle
+// left open, a skeleton closed and a sheet inside its "frames": each is
+// named malformed, as any bad file is.
+TEST_F(GameProgramTest, CheckDataNamesDeeplyNestedFilesMalformed) {
+    const std::vector<std::string> texts = ogtest::deepBracketFiles("frames");
+    const char* names[] = {"CombEffect/UI_jiafen_za_01.plist", "Ball_HBQ/Ball_HBQ.ExportJson",
+                           "JJXJL/JJXJL1.plist"};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::filesystem::path file = dir / "deep" / names[i];
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << texts[i];
+    }
+    ProgramOutcome o = ProgramTest::run("--res '" + (dir / "deep").string() + "' --check-data");
+    EXPECT_EQ(o.exitCode, 1) << o.err;
+    for (const char* name : names)
+        EXPECT_NE(o.out.find(std::string("malformed ") + name), std::string::npos) << name << "\n" << o.out;
 }
 
 TEST_F(GameProgramTest, DemoKeepsTheShowcase) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DeepNesting.h"
+
 namespace {
 
 using Kind = sim::ScriptLine::Kind;
@@ -88,6 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"{\"until\":\":x\"}", "KIND:NAME"},
                       BadLine{"{\"until\":\"won\",\"max_frames\":0}", "max_frames"},
                       BadLine{"{\"dump\":\"\"}", "dump"}, BadLine{"{\"screenshot\":null}", "screenshot"}));
+
+// A line nested deeper than the call stack could follow is one more bad line.
+TEST(ScriptReaderTest, DeepNestingIsABadLine) {
+    for (const std::string& text : ogtest::deepBracketFiles("frames")) {
+        sim::Script s = sim::parseScript(text + "\n{\"frames\":1}\n");
+        EXPECT_FALSE(s.ok()) << text.size();
+        EXPECT_EQ(s.error.rfind("script line 1: ", 0), 0u) << s.error;
+        EXPECT_TRUE(s.lines.empty());
+    }
+}
 
 TEST(ScriptReaderTest, MissingFileIsAnError) {
     sim::Script s = sim::loadScript("/nonexistent/script.jsonl");

@@ -28,18 +28,18 @@ bool joins(const Bubble& c, const Bubble& n) {
     return n.kind != BubbleNum::Ceiling && !n.visited;
 }
 
-// Keeps the last entry of each bubble; a rainbow may stand more than once.
-// Compacts toward the back in one pass, keeping the order.
-void dedupe(std::vector<eng::RefPtr<Bubble>>& group) {
-    size_t w = group.size();
-    for (size_t i = group.size(); i-- > 0;) {
-        Bubble& b = *group[i];
-        if (b.dedupe && b.kind != BubbleNum::Rainbow) continue;
+// Keeps the last entry of each bubble, in order; compacts toward the back in
+// one pass.
+void keepLast(std::vector<eng::RefPtr<Bubble>>& list) {
+    size_t w = list.size();
+    for (size_t i = list.size(); i-- > 0;) {
+        Bubble& b = *list[i];
+        if (b.dedupe) continue;
         b.dedupe = true;
-        if (--w != i) group[w] = std::move(group[i]);
+        if (--w != i) list[w] = std::move(list[i]);
     }
-    group.erase(group.begin(), group.begin() + std::ptrdiff_t(w));
-    for (const eng::RefPtr<Bubble>& b : group) b->dedupe = false;
+    list.erase(list.begin(), list.begin() + std::ptrdiff_t(w));
+    for (const eng::RefPtr<Bubble>& b : list) b->dedupe = false;
 }
 
 int popSound(size_t members) {
@@ -73,26 +73,33 @@ void GameScene::check_pop() {
     popGroup();
 }
 
+// Wave by wave, each frontier bubble from the last to the first is examined
+// once and reaches the neighbours that join it. A bubble reached more than
+// once stands where it was reached last; it joins the next frontier there
+// unless this wave has examined it already. So each member enters the lists
+// a few times at most, and the search takes time linear in the group.
 void GameScene::growGroup() {
+    std::vector<eng::RefPtr<Bubble>> reached;
     while (!match_.frontier.empty()) {
-        std::vector<eng::RefPtr<Bubble>> next;
-        while (!match_.frontier.empty()) {
-            eng::RefPtr<Bubble> c = match_.frontier.back();
-            c->visited = true;
-            match_.examined.push_back(c);
-            if (spreadsGroup(*c)) {
-                for (CellKey cell : CCCalculate::GetRoundKeys(CellKey::of(c->get_m_pos()))) {
-                    auto it = board_.map.find(cell);
-                    if (it == board_.map.end() || !joins(*c, *it->second)) continue;
-                    next.push_back(it->second);
-                    match_.group.push_back(it->second);
-                }
+        reached.clear();
+        for (size_t i = match_.frontier.size(); i-- > 0;) {
+            Bubble& c = *match_.frontier[i];
+            c.visited = true;
+            match_.examined.push_back(match_.frontier[i]);
+            if (!spreadsGroup(c)) continue;
+            for (CellKey cell : CCCalculate::GetRoundKeys(CellKey::of(c.get_m_pos()))) {
+                auto it = board_.map.find(cell);
+                if (it != board_.map.end() && joins(c, *it->second)) reached.push_back(it->second);
             }
-            match_.frontier.pop_back();
         }
-        match_.frontier = std::move(next);
-        dedupe(match_.group);
+        keepLast(reached);
+        match_.frontier.clear();
+        for (eng::RefPtr<Bubble>& n : reached) {
+            if (!n->visited) match_.frontier.push_back(n);
+            match_.group.push_back(std::move(n));
+        }
     }
+    keepLast(match_.group);
 }
 
 size_t GameScene::searchGroup(Bubble* shot) {

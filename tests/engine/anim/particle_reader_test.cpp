@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/ParticleReader.h"
+#include "support/DeepNesting.h"
 
 namespace {
 
@@ -81,5 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"{" BASE R"(, "texture": 5})", "texture"},
                       std::pair{"{" BASE R"(, "positionType": "sideways"})", "positionType"},
                       std::pair{"{" BASE R"(, "emissionRate": -3})", "emissionRate"}));
+
+// Nesting deeper than the call stack could follow is one more malformed file.
+TEST(ParticleReader, DeepNestingIsMalformedLikeAnyBadFile) {
+    for (const std::string& text : ogtest::deepBracketFiles("maxParticles")) {
+        ParticleData d;
+        std::string error;
+        EXPECT_FALSE(ParticleReader::parse(text, "", d, error)) << text.size();
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(d.maxParticles, 0);
+    }
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonReader.h"
+#include "support/DeepNesting.h"
 
 namespace {
 
@@ -147,6 +148,17 @@ TEST(SkeletonReader, ReadsFromBytesThatAreNotNulTerminated) {
     std::string error;
     EXPECT_TRUE(SkeletonReader::parse(std::string_view(withTail).substr(0, text.size()), "", file, error))
         << error;
+}
+
+// Nesting deeper than the call stack could follow is one more malformed file.
+TEST(SkeletonReader, DeepNestingIsMalformedLikeAnyBadFile) {
+    for (const std::string& text : ogtest::deepBracketFiles("armatures")) {
+        SkeletonFileData file;
+        std::string error;
+        EXPECT_FALSE(SkeletonReader::parse(text, "", file, error)) << text.size();
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(file.armatures.empty());
+    }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(SpriteAtlasParse, ReadsEveryField) {
 }
 
 TEST(SpriteAtlasParse, RefusesDocumentsWithoutTextureOrFrames) {
-    std::string deep(100000, '[');
+    std::string deep(200000, '[');
     const std::string cases[] = {
         "",
         "garbage",

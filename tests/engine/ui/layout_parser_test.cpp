@@ -45,8 +45,8 @@ TEST(LayoutParser, RejectsFilesThatAreNotALayout) {
 }
 
 TEST(LayoutParser, DeeplyNestedArraysFailWithoutOverflow) {
-    std::string text = R"({"root": {"type": "Node", "children": )" + std::string(10000, '[') +
-                       std::string(10000, ']') + "}}";
+    std::string text = R"({"root": {"type": "Node", "children": )" + std::string(200000, '[') +
+                       std::string(200000, ']') + "}}";
     LayoutData data;
     auto r = parse(text, data);
     // The arrays parse; the nested junk is not a widget and is left out.
@@ -54,7 +54,7 @@ TEST(LayoutParser, DeeplyNestedArraysFailWithoutOverflow) {
     EXPECT_TRUE(data.root.children.empty());
     EXPECT_GT(r.skippedParts, 0);
 
-    std::string unclosed(10000, '[');
+    std::string unclosed(200000, '[');
     EXPECT_FALSE(parse(unclosed, data).ok);
 }
 

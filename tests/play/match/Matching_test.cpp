@@ -1,5 +1,7 @@
 // The group search after a landing and the pop: who joins, when a group
 // pops, the sound, the pop wave's delays, the points and the removal pass.
+#include <set>
+
 #include "play/match/MatchFixture.h"
 
 using MatchingTest = MatchTest;
@@ -27,6 +29,41 @@ TEST_F(MatchingTest, TwoOfAColourDoNotPop) {
     EXPECT_EQ(played(17), 1);
     // The marks of the search are clean again.
     for (const auto& b : play.matchState().examined) EXPECT_FALSE(b->visited);
+}
+
+// Each wave examines its frontier from the last bubble to the first; a bubble
+// reached more than once stands where it was reached last. The left green
+// is reached by the shot first and again by the green below the shot.
+TEST_F(MatchingTest, ABubbleReachedAgainStandsWhereItWasReachedLast) {
+    GameScene& play = board(2);
+    play.matchFrom(at(play, 1, 1));
+    std::vector<CellKey> order;
+    for (const auto& b : play.matchState().group) order.push_back(CellKey::of(b->get_m_pos()));
+    const std::vector<CellKey> expected{{1, 1}, {2, 1}, {2, 2}, {1, 2}, {3, 2}, {0, 1},
+                                        {1, 3}, {0, 2}, {0, 3}, {3, 1}, {2, 3}, {3, 3}};
+    EXPECT_EQ(order, expected);
+}
+
+// 903 bubbles of one colour, as many as 30 x 30: each is examined, joins
+// and pops once.
+TEST_F(MatchingTest, AOneColourBoardIsOneGroupThatPopsEachBubbleOnce) {
+    ogtest::searchTestDataThenGame({"play/match/one_colour", "play/scene/data"});
+    GameScene& play = board(2);
+    const int bubbles = 903;
+    play.matchFrom(at(play, 5, 85));
+    const MatchState& match = play.matchState();
+    ASSERT_EQ(int(match.group.size()), bubbles);
+    EXPECT_EQ(int(match.examined.size()), bubbles);
+    std::set<const Bubble*> members;
+    for (const auto& b : match.group) {
+        members.insert(b.get());
+        EXPECT_EQ(b->lives, 0);
+    }
+    EXPECT_EQ(int(members.size()), bubbles);
+    std::vector<CellKey> erased = cellsOf(match.erase);
+    EXPECT_EQ(int(erased.size()), bubbles);
+    EXPECT_EQ(std::adjacent_find(erased.begin(), erased.end()), erased.end());
+    EXPECT_EQ(play.scoreState().score, 5 * bubbles + 10 * bubbles * (bubbles - 1) / 2);
 }
 
 TEST_F(MatchingTest, TheKthMemberScoresTenKPlusFiveAndTheSoundFollowsTheSize) {

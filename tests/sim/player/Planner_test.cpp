@@ -1,5 +1,6 @@
 // The player's choice: a 3-match reached only off a wall, a cut-off of a
-// large cluster over a plain 3-match, and when to swap.
+// large cluster over a plain 3-match, and when to swap; and its outcome of a
+// shot, up to a board that is all one group.
 #include <random>
 
 #include "sim/player/PlayerFixture.h"
@@ -79,6 +80,16 @@ TEST_F(PlannerTest, OutcomeFollowsTheMatchAndDropRules) {
         EXPECT_EQ(o.dropped, c.dropped) << c.cell.col << "," << c.cell.row << " kind " << c.kind;
         EXPECT_EQ(o.stays, c.stays) << c.cell.col << "," << c.cell.row << " kind " << c.kind;
     }
+}
+
+// The player's own search over 903 bubbles of one colour (as many as 30 x 30).
+TEST_F(PlannerTest, OneShotIntoAOneColourBoardPopsItAll) {
+    ogtest::searchTestDataThenGame({"play/match/one_colour", "play/scene/data"});
+    const GameScene& play = start(2);
+    const sim::ShotOutcome o = outcome(play, {5, 86}, BubbleNum::Blue);
+    EXPECT_EQ(o.popped, 903);
+    EXPECT_EQ(o.dropped, 0);
+    EXPECT_FALSE(o.stays);
 }
 
 TEST_F(PlannerTest, SwapsOnlyWhenTheNextBubbleDoesClearlyBetter) {
