@@ -15,6 +15,7 @@
 #include "src/common/SceneFactory.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/meta/MapHooks.h"
+#include "src/meta/StoreNotice.h"
 
 namespace {
 constexpr int kReceiverZ = 9999;
@@ -59,6 +60,7 @@ bool SelectLevel::init() {
     updateDecorations();
 
     startClocks();
+    StoreNotice::showOnce(*this);
     listenForBackKey();
     addDialog(PBGameSet::create(false), 0);
     if (const MapHooks& hooks = MapHooks::get(); hooks.dailyCheck) hooks.dailyCheck(*this);
