@@ -114,6 +114,7 @@ bool KeyValueStore::writeHeld() {
 bool KeyValueStore::change(const std::string& key, std::optional<Value> v) {
     if (!active_) return false;
     pending_[key] = std::move(v);
+    ++changes_;
     return writeHeld();
 }
 
@@ -160,11 +161,13 @@ bool KeyValueStore::transaction(const std::function<void()>& fn) {
         ~Depth() { --depth; }
         int& depth;
     };
+    const uint64_t before = changes_;
     {
         Depth inside(depth_);
         fn();
     }
-    return depth_ > 0 || writeHeld();
+    // One that changed nothing has nothing to commit (and no retry to make).
+    return depth_ > 0 || changes_ == before || writeHeld();
 }
 
 void KeyValueStore::flush() {

@@ -111,8 +111,9 @@ private:
     std::unique_ptr<StoreConnection> db_;
     // Changes not yet on disk; nullopt removes the key.
     std::map<std::string, std::optional<Value>> pending_;
-    int depth_ = 0;        // open transactions
-    bool active_ = false;  // between open() and close(): sets are taken
+    int depth_ = 0;         // open transactions
+    uint64_t changes_ = 0;  // changes taken so far
+    bool active_ = false;   // between open() and close(): sets are taken
     bool troubled_ = false;
 };
 
