@@ -18,6 +18,8 @@ public:
     static TimeOfDay timeOfDay();
 
     // Pins the clock at `epochSeconds`; from then on only advance() moves it.
+    // A pinned clock stops at the ends of its range (about ±292 000 years)
+    // rather than wrapping round.
     static void pin(int64_t epochSeconds);
     static bool pinned();
     // Moves a pinned clock on by `seconds` (no effect on the real clock).

@@ -1,6 +1,8 @@
 #include "src/data/BubbleDataCenter.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/WallClock.h"
@@ -16,12 +18,38 @@ BubbleDataCenter* gInstance = nullptr;
 
 BubbleSaveManage& save() { return *BubbleSaveManage::getInstance(); }
 
+constexpr int kMostLives = 10;
+constexpr int kMostStars = 3;
+constexpr int kDaysOfCycle = 7;
+
 int getInt(BUBBLE_SAVE_ID id, int def) { return save().getIntSave(id, def); }
 void setInt(BUBBLE_SAVE_ID id, int v) { save().setIntSave(id, v); }
 bool getBool(BUBBLE_SAVE_ID id, bool def) { return save().getBoolSave(id, def); }
 void setBool(BUBBLE_SAVE_ID id, bool v) { save().setBoolSave(id, v); }
-int64_t getTime(BUBBLE_SAVE_ID id) { return TimeText::parse(save().getStringSave(id)); }
 void setTime(BUBBLE_SAVE_ID id, int64_t t) { save().setStringSave(id, TimeText::format(t)); }
+
+// The store is a file anyone can edit: what is read back is kept to what
+// the rules allow.
+int getRanged(BUBBLE_SAVE_ID id, int def, int lo, int hi) { return std::clamp(getInt(id, def), lo, hi); }
+int getCount(BUBBLE_SAVE_ID id, int def) { return std::max(getInt(id, def), 0); }
+int getLevel(BUBBLE_SAVE_ID id) { return getRanged(id, 1, 1, BubbleDataCenter::kMaxLevel); }
+
+// Whether a stored time may lie ahead of now (the rules that read it handle
+// a clock set back themselves).
+enum class Ahead { Allowed, Clamped };
+
+// A stored time never before 0 (nor after now, when clamped); text that is
+// no number reads as now, so an edited value gives nothing away. A stored
+// text outside that is written back as read, so the clock counting from it
+// moves on from there.
+int64_t getTime(BUBBLE_SAVE_ID id, Ahead ahead) {
+    const std::optional<int64_t> stored = TimeText::parse(save().getStringSave(id));
+    const int64_t now = BubbleDataCenter::getCurrentTime();
+    const int64_t latest = ahead == Ahead::Clamped ? std::max<int64_t>(now, 0) : INT64_MAX;
+    const int64_t usable = stored ? std::clamp<int64_t>(*stored, 0, latest) : now;
+    if (stored != usable) setTime(id, usable);
+    return usable;
+}
 
 std::string levelKey(const char* prefix, int level) { return prefix + std::to_string(level); }
 
@@ -54,7 +82,7 @@ BubbleDataCenter::BubbleDataCenter() {
     lockShowFlag_.assign(static_cast<uint32_t>(getInt(INT_INT_SHOW_FLAG_NUM, 0)));
     lockFlag_.assign(static_cast<uint32_t>(getInt(INT_INT_FLAG_NUM, 0)));
     dailyRewardFlag_.assign(static_cast<uint32_t>(getInt(INT_INT_DAILYREWARD, 0)));
-    levelLock_ = getInt(INT_INT_UNLOCK_NUM, 1);
+    levelLock_ = getLevel(INT_INT_UNLOCK_NUM);
     itemTime_ = save().getFloatSave(FLOAT_FLOAT_ONLINE_TIME, 0.f);
 }
 
@@ -73,29 +101,34 @@ bool BubbleDataCenter::getVoiceFlag() const { return getBool(BOOL_IS_MUSIC_OPEN,
 void BubbleDataCenter::setVoiceFlag(bool on) { setBool(BOOL_IS_MUSIC_OPEN, on); }
 bool BubbleDataCenter::getEffectFlag() const { return getBool(BOOL_IS_SOUND_OPEN, true); }
 void BubbleDataCenter::setEffectFlag(bool on) { setBool(BOOL_IS_SOUND_OPEN, on); }
-int BubbleDataCenter::getMaxLife() const { return getInt(INT_INT_MAX_HEART_NUM, 10); }
+int BubbleDataCenter::getMaxLife() const {
+    return getRanged(INT_INT_MAX_HEART_NUM, kMostLives, 1, kMostLives);
+}
 void BubbleDataCenter::setMaxLife(int n) { setInt(INT_INT_MAX_HEART_NUM, n); }
-int BubbleDataCenter::getLife() const { return getInt(INT_INT_HEART_NUM, getMaxLife()); }
+int BubbleDataCenter::getLife() const {
+    const int most = getMaxLife();
+    return getRanged(INT_INT_HEART_NUM, most, 0, most);
+}
 void BubbleDataCenter::setLife(int n) {
     if (n >= 0 && n <= getMaxLife()) setInt(INT_INT_HEART_NUM, n);
 }
-int64_t BubbleDataCenter::getLastLifeTime() const { return getTime(LONG_LONG_EXIT_TIME); }
+int64_t BubbleDataCenter::getLastLifeTime() const { return getTime(LONG_LONG_EXIT_TIME, Ahead::Clamped); }
 void BubbleDataCenter::setLastTime(int64_t t) { setTime(LONG_LONG_EXIT_TIME, t); }
-int BubbleDataCenter::getGold() const { return getInt(INT_INT_GOLD_NUM, 1000); }
+int BubbleDataCenter::getGold() const { return getCount(INT_INT_GOLD_NUM, 1000); }
 void BubbleDataCenter::setGold(int n) { setInt(INT_INT_GOLD_NUM, n); }
-int BubbleDataCenter::getFireBallNum() const { return getInt(INT_INT_ITEM_FIREBALL_NUM, 1); }
+int BubbleDataCenter::getFireBallNum() const { return getCount(INT_INT_ITEM_FIREBALL_NUM, 1); }
 void BubbleDataCenter::setFireBallNum(int n) { setInt(INT_INT_ITEM_FIREBALL_NUM, n); }
-int BubbleDataCenter::getRainBowBallNum() const { return getInt(INT_INT_ITEM_RAINBOWBALL_NUM, 1); }
+int BubbleDataCenter::getRainBowBallNum() const { return getCount(INT_INT_ITEM_RAINBOWBALL_NUM, 1); }
 void BubbleDataCenter::setRainBowBallNum(int n) { setInt(INT_INT_ITEM_RAINBOWBALL_NUM, n); }
-int BubbleDataCenter::getMagicBallNum() const { return getInt(INT_INT_ITEM_MAGICBALL_NUM, 1); }
+int BubbleDataCenter::getMagicBallNum() const { return getCount(INT_INT_ITEM_MAGICBALL_NUM, 1); }
 void BubbleDataCenter::setMagicBallNum(int n) { setInt(INT_INT_ITEM_MAGICBALL_NUM, n); }
-int BubbleDataCenter::getLavaNum() const { return getInt(INT_INT_ITEM_LAVA_NUM, 0); }
+int BubbleDataCenter::getLavaNum() const { return getCount(INT_INT_ITEM_LAVA_NUM, 0); }
 void BubbleDataCenter::setLavaNum(int n) { setInt(INT_INT_ITEM_LAVA_NUM, n); }
-int BubbleDataCenter::getTenBallNum() const { return getInt(INT_INT_ITEM_TENBALL_NUM, 0); }
+int BubbleDataCenter::getTenBallNum() const { return getCount(INT_INT_ITEM_TENBALL_NUM, 0); }
 void BubbleDataCenter::setTenBallNum(int n) { setInt(INT_INT_ITEM_TENBALL_NUM, n); }
-int BubbleDataCenter::getSpriteNum() const { return getInt(INT_INT_ITEM_SPRITE_NUM, 0); }
+int BubbleDataCenter::getSpriteNum() const { return getCount(INT_INT_ITEM_SPRITE_NUM, 0); }
 void BubbleDataCenter::setSpriteNum(int n) { setInt(INT_INT_ITEM_SPRITE_NUM, n); }
-int BubbleDataCenter::getReviveNum() const { return getInt(INT_INT_REVIVE_ITEM, 0); }
+int BubbleDataCenter::getReviveNum() const { return getCount(INT_INT_REVIVE_ITEM, 0); }
 void BubbleDataCenter::setReviveNum(int n) { setInt(INT_INT_REVIVE_ITEM, n); }
 bool BubbleDataCenter::isLockAdd() const { return getBool(BOOL_BOOL_ADD_BALL, false); }
 void BubbleDataCenter::setLockAdd(bool on) { setBool(BOOL_BOOL_ADD_BALL, on); }
@@ -111,23 +144,23 @@ bool BubbleDataCenter::isWinLockRain() const { return getBool(BOOL_BOOL_WIN_RAIN
 void BubbleDataCenter::setWinLockRain(bool on) { setBool(BOOL_BOOL_WIN_RAIN_BALL, on); }
 bool BubbleDataCenter::isLockMagic() const { return getBool(BOOL_IS_ITEM_POTION_CAN, false); }
 void BubbleDataCenter::setLockMagic(bool on) { setBool(BOOL_IS_ITEM_POTION_CAN, on); }
-int BubbleDataCenter::getRedNum() const { return getInt(INT_INT_RED_BUBBLE_NUM, 0); }
+int BubbleDataCenter::getRedNum() const { return getCount(INT_INT_RED_BUBBLE_NUM, 0); }
 void BubbleDataCenter::setRedNum(int n) { setInt(INT_INT_RED_BUBBLE_NUM, n); }
-int BubbleDataCenter::getYellowNum() const { return getInt(INT_INT_YELLOW_BUBBLE_NUM, 0); }
+int BubbleDataCenter::getYellowNum() const { return getCount(INT_INT_YELLOW_BUBBLE_NUM, 0); }
 void BubbleDataCenter::setYellowNum(int n) { setInt(INT_INT_YELLOW_BUBBLE_NUM, n); }
-int BubbleDataCenter::getBlueNum() const { return getInt(INT_INT_BLUE_BUBBLE_NUM, 0); }
+int BubbleDataCenter::getBlueNum() const { return getCount(INT_INT_BLUE_BUBBLE_NUM, 0); }
 void BubbleDataCenter::setBlueNum(int n) { setInt(INT_INT_BLUE_BUBBLE_NUM, n); }
-int BubbleDataCenter::getMagic1() const { return getInt(INT_ITEM_REDMAGIC_NUM, 1); }
+int BubbleDataCenter::getMagic1() const { return getCount(INT_ITEM_REDMAGIC_NUM, 1); }
 void BubbleDataCenter::setMagic1(int n) { setInt(INT_ITEM_REDMAGIC_NUM, n); }
-int BubbleDataCenter::getMagic2() const { return getInt(INT_ITEM_YELLOWMAGIC_NUM, 0); }
+int BubbleDataCenter::getMagic2() const { return getCount(INT_ITEM_YELLOWMAGIC_NUM, 0); }
 void BubbleDataCenter::setMagic2(int n) { setInt(INT_ITEM_YELLOWMAGIC_NUM, n); }
-int BubbleDataCenter::getMagic3() const { return getInt(INT_ITEM_BLUEMAGIC_NUM, 0); }
+int BubbleDataCenter::getMagic3() const { return getCount(INT_ITEM_BLUEMAGIC_NUM, 0); }
 void BubbleDataCenter::setMagic3(int n) { setInt(INT_ITEM_BLUEMAGIC_NUM, n); }
 int BubbleDataCenter::getItemMagic() const { return getInt(INT_ITEM_MAGIC, -1); }
 void BubbleDataCenter::setItemMagic(int n) { setInt(INT_ITEM_MAGIC, n); }
 int BubbleDataCenter::getMagicState() const { return getInt(INT_ITEM_MAGIC_STATE, 0); }
 void BubbleDataCenter::setMagicState(int n) { setInt(INT_ITEM_MAGIC_STATE, n); }
-int64_t BubbleDataCenter::getStartMagic() const { return getTime(LONG_LONG_ITEM_START_TIME); }
+int64_t BubbleDataCenter::getStartMagic() const { return getTime(LONG_LONG_ITEM_START_TIME, Ahead::Clamped); }
 void BubbleDataCenter::setStartMagic(int64_t t) { setTime(LONG_LONG_ITEM_START_TIME, t); }
 bool BubbleDataCenter::isShowMagic() const { return getBool(BOOL_BOOL_IS_SHOW_MAGIC, false); }
 void BubbleDataCenter::setShowMagic(bool on) { setBool(BOOL_BOOL_IS_SHOW_MAGIC, on); }
@@ -135,12 +168,12 @@ bool BubbleDataCenter::getIsStart() const { return getBool(BOOL_BOOL_ONESTART, f
 void BubbleDataCenter::setStartGame(bool on) { setBool(BOOL_BOOL_ONESTART, on); }
 bool BubbleDataCenter::isFirstLogin() const { return getBool(BOOL_BOOL_IS_FIRST, true); }
 void BubbleDataCenter::setFirstLogin(bool on) { setBool(BOOL_BOOL_IS_FIRST, on); }
-int BubbleDataCenter::getLevelLock() const { return getInt(INT_INT_UNLOCK_NUM, 1); }
-int BubbleDataCenter::getShowMapLevel() const { return getInt(INT_INT_SHOW_LEVEL, 1); }
+int BubbleDataCenter::getLevelLock() const { return getLevel(INT_INT_UNLOCK_NUM); }
+int BubbleDataCenter::getShowMapLevel() const { return getLevel(INT_INT_SHOW_LEVEL); }
 void BubbleDataCenter::setShowMapLevel(int level) { setInt(INT_INT_SHOW_LEVEL, level); }
 int BubbleDataCenter::getHasShowLevel() const { return getInt(INT_INT_HAS_SHOW_LEVEL, 0); }
 void BubbleDataCenter::setHasShowLevel(int n) { setInt(INT_INT_HAS_SHOW_LEVEL, n); }
-int64_t BubbleDataCenter::getLockTime() const { return getTime(LONG_LONG_LOCKLEVEL_TIME); }
+int64_t BubbleDataCenter::getLockTime() const { return getTime(LONG_LONG_LOCKLEVEL_TIME, Ahead::Allowed); }
 void BubbleDataCenter::starLockTime(int64_t t) { setTime(LONG_LONG_LOCKLEVEL_TIME, t); }
 int BubbleDataCenter::GetRewardItem() const { return getInt(INT_INT_ITEM, -1); }
 void BubbleDataCenter::SetRewardItem(int n) { setInt(INT_INT_ITEM, n); }
@@ -149,9 +182,11 @@ void BubbleDataCenter::setRewardItemTime(float seconds) {
 }
 float BubbleDataCenter::GetOnlineTime() const { return save().getFloatSave(FLOAT_FLOAT_ONLINE_TIME, 0.f); }
 void BubbleDataCenter::setOnlineTime(float seconds) { save().setFloatSave(FLOAT_FLOAT_ONLINE_TIME, seconds); }
-int BubbleDataCenter::getDailyDay() const { return getInt(INT_INT_DAILYREWARD_INDEX, 1); }
+int BubbleDataCenter::getDailyDay() const { return getRanged(INT_INT_DAILYREWARD_INDEX, 1, 1, kDaysOfCycle); }
 void BubbleDataCenter::setDailyDay(int day) { setInt(INT_INT_DAILYREWARD_INDEX, day); }
-int64_t BubbleDataCenter::getDailyRewardTime() const { return getTime(LONG_LONG_DAILYREWARD_TIME); }
+int64_t BubbleDataCenter::getDailyRewardTime() const {
+    return getTime(LONG_LONG_DAILYREWARD_TIME, Ahead::Allowed);
+}
 void BubbleDataCenter::setDailyRewardTime(int64_t t) { setTime(LONG_LONG_DAILYREWARD_TIME, t); }
 int BubbleDataCenter::GetRailyRewardState() const { return getInt(INT_INT_DAILYREWARD_STATE, 0); }
 void BubbleDataCenter::SetRailyRewardState(int n) { setInt(INT_INT_DAILYREWARD_STATE, n); }
@@ -161,14 +196,14 @@ bool BubbleDataCenter::getIsShowWeixin() const { return getBool(BOOL_BOOL_SHOW_W
 void BubbleDataCenter::setIsShowWeixin(bool on) { setBool(BOOL_BOOL_SHOW_WEIXIN, on); }
 
 int BubbleDataCenter::getLevelScore(int level) const {
-    return GameStore::get().getInt(levelKey("SCORE", level), 0);
+    return std::max(GameStore::get().getInt(levelKey("SCORE", level), 0), 0);
 }
 void BubbleDataCenter::setLevelScore(int level, int score) {
     GameStore::get().setInt(levelKey("SCORE", level), score);
     GameStore::get().flush();
 }
 int BubbleDataCenter::getLevelStar(int level) const {
-    return GameStore::get().getInt(levelKey("STAR", level), 0);
+    return std::clamp(GameStore::get().getInt(levelKey("STAR", level), 0), 0, kMostStars);
 }
 void BubbleDataCenter::setLevelStar(int level, int stars) {
     GameStore::get().setInt(levelKey("STAR", level), stars);
@@ -270,10 +305,12 @@ void BubbleDataCenter::setDailyReward() { storeFlags(INT_INT_DAILYREWARD, dailyR
 void BubbleDataCenter::levelUnlock() {
     if (levelLock_ >= kMaxLevel) return;
     ++levelLock_;
-    if (levelLock_ > 34) setLockMagic(true);
-    if (std::find(std::begin(kGateLevels), std::end(kGateLevels), levelLock_) != std::end(kGateLevels))
-        starLockTime(getCurrentTime());
-    setInt(INT_INT_UNLOCK_NUM, levelLock_);
+    GameStore::get().transaction([this] {
+        if (levelLock_ > 34) setLockMagic(true);
+        if (std::find(std::begin(kGateLevels), std::end(kGateLevels), levelLock_) != std::end(kGateLevels))
+            starLockTime(getCurrentTime());
+        setInt(INT_INT_UNLOCK_NUM, levelLock_);
+    });
 }
 
 // ---- time ---------------------------------------------------------------------

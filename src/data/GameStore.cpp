@@ -7,11 +7,24 @@ eng::KeyValueStore& storage() {
     static eng::KeyValueStore store;
     return store;
 }
+// Whether the set-aside file of the last opening is still to be told.
+bool& setAsideUntold() {
+    static bool untold = false;
+    return untold;
+}
 }  // namespace
 
 bool GameStore::open(const std::string& dataDir) {
     std::string dir = dataDir.empty() ? defaultDataDir() : dataDir;
-    return storage().open(dir + "/" + kFileName);
+    const bool opened = storage().open(dir + "/" + kFileName);
+    setAsideUntold() = !storage().setAsidePath().empty();
+    return opened;
+}
+
+std::string GameStore::takeSetAsideFile() {
+    if (!setAsideUntold()) return {};
+    setAsideUntold() = false;
+    return storage().setAsidePath();
 }
 
 void GameStore::close() { storage().close(); }

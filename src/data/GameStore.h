@@ -15,6 +15,9 @@ public:
     static void close();
     // The store (reads as empty and refuses sets until opened).
     static eng::KeyValueStore& get();
+    // The file a damaged store was kept as when it was opened, the first
+    // time it is asked for after that opening; empty otherwise.
+    static std::string takeSetAsideFile();
     // $XDG_DATA_HOME/orbglimmers, else ~/.local/share/orbglimmers.
     static std::string defaultDataDir();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/data/BubbleDataCenter.h"
+#include "src/data/GameStore.h"
 
 Lives::Tick Lives::regenerate(int lives, int maxLives, int64_t storedStamp, int64_t now, int interval) {
     interval = std::max(interval, 1);
@@ -36,33 +37,45 @@ Lives::Tick Lives::regenerate(int lives, int maxLives, int64_t storedStamp, int6
 Lives::Tick Lives::runClock(BubbleDataCenter& dc, int displayedLives, int64_t now) {
     Tick t = regenerate(displayedLives, dc.getMaxLife(), dc.getLastLifeTime(), now,
                         BubbleDataCenter::getLifeRecoverTime());
-    if (t.storeStamp) dc.setLastTime(t.stamp);
-    if (t.storeLives) dc.setLife(t.lives);
+    // The credited life and the moved stamp are stored together: alone,
+    // either would give a life twice or take one away.
+    GameStore::get().transaction([&] {
+        if (t.storeStamp) dc.setLastTime(t.stamp);
+        if (t.storeLives) dc.setLife(t.lives);
+    });
     return t;
 }
 
 bool Lives::spendOne(BubbleDataCenter& dc, int64_t now) {
     const int lives = dc.getLife();
     if (lives <= 0) return false;
-    dc.setLife(lives - 1);
-    if (!dc.getIsStart()) {
-        dc.setLastTime(now);
-        dc.setStartGame(true);
-    }
+    GameStore::get().transaction([&] {
+        dc.setLife(lives - 1);
+        if (!dc.getIsStart()) {
+            dc.setLastTime(now);
+            dc.setStartGame(true);
+        }
+    });
     return true;
 }
 
 void Lives::addOne(BubbleDataCenter& dc, int64_t now) {
-    dc.setLastTime(now);
-    dc.setLife(dc.getLife() + 1);
+    GameStore::get().transaction([&] {
+        dc.setLastTime(now);
+        dc.setLife(dc.getLife() + 1);
+    });
 }
 
 void Lives::giveBackAfterWin(BubbleDataCenter& dc, int64_t now) {
-    dc.setLife(dc.getLife() + 1);
-    if (dc.getLife() >= dc.getMaxLife()) dc.setLastTime(now);
+    GameStore::get().transaction([&] {
+        dc.setLife(dc.getLife() + 1);
+        if (dc.getLife() >= dc.getMaxLife()) dc.setLastTime(now);
+    });
 }
 
 void Lives::refill(BubbleDataCenter& dc, int64_t now) {
-    dc.setLastTime(now);
-    dc.setLife(dc.getMaxLife());
+    GameStore::get().transaction([&] {
+        dc.setLastTime(now);
+        dc.setLife(dc.getMaxLife());
+    });
 }

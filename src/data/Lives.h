@@ -2,7 +2,7 @@
 // getLifeRecoverTime() seconds up to the maximum) and the ways lives are
 // spent and given. The level map runs the clock on its tick; the pre-level
 // and lives dialogs and the won dialog use the rest. Times are wall-clock
-// seconds.
+// seconds. Each operation stores its values in one transaction.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "src/data/TimeText.h"
 
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 
 namespace TimeText {
 
@@ -11,6 +11,13 @@ std::string format(int64_t seconds) {
     return buf;
 }
 
-int64_t parse(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+std::optional<int64_t> parse(const std::string& text) {
+    if (text.empty()) return 0;
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
 
 }  // namespace TimeText

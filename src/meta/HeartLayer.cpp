@@ -10,6 +10,7 @@
 #include "src/common/GameUtil.h"
 #include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
+#include "src/data/GameStore.h"
 #include "src/data/Lives.h"
 #include "src/data/UserDataCenter.h"
 #include "src/meta/LivesHost.h"
@@ -161,8 +162,10 @@ void HeartLayer::touchBuy(TouchEventType type) {
         if (LivesHost* m = map()) m->showWindowBuyGold();
         return;
     }
-    dc.setGold(dc.getGold() - kRefillPrice);
-    Lives::refill(dc, GameUtil::getCurrentTime());
+    GameStore::get().transaction([&] {
+        dc.setGold(dc.getGold() - kRefillPrice);
+        Lives::refill(dc, GameUtil::getCurrentTime());
+    });
     dc.setShow_Win(false);
     if (LivesHost* m = map()) {
         m->Show_heart_fly();

@@ -14,6 +14,7 @@
 #include "src/common/DialogShell.h"
 #include "src/common/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
+#include "src/data/GameStore.h"
 
 namespace {
 
@@ -254,8 +255,10 @@ void LockLevel::hideBrew() {
 
 void LockLevel::finishBrew(int index) {
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
-    dc.setMagicState(kFinished);
-    setPotionCount(index, potionCount(index) + 1);
+    GameStore::get().transaction([&] {
+        dc.setMagicState(kFinished);
+        setPotionCount(index, potionCount(index) + 1);
+    });
     hideBrew();
     refreshPotions();
 }

@@ -16,6 +16,7 @@
 #include "src/common/SceneFactory.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/meta/MapHooks.h"
+#include "src/meta/StoreNotice.h"
 
 namespace {
 constexpr int kReceiverZ = 9999;
@@ -60,6 +61,7 @@ bool SelectLevel::init() {
     updateDecorations();
 
     startClocks();
+    StoreNotice::showOnce(*this);
     listenForBackKey();
     // The desktop's Enter opens the level to play next.
     KeyTap::listen(*this, [this] { return getLevelButton(getUnlockedLevel()); });

@@ -15,6 +15,7 @@
 #include "src/common/LabelText.h"
 #include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
+#include "src/data/GameStore.h"
 #include "src/data/Lives.h"
 #include "src/meta/HeartLayer.h"
 #include "src/meta/LivesHost.h"
@@ -206,8 +207,10 @@ void StartLevel::toggleBooster(int slot) {
 }
 
 void StartLevel::refundBought() {
-    for (int slot = 0; slot < kBoosters; ++slot)
-        if (boosters_[slot].paid) setSelected(slot, false);
+    GameStore::get().transaction([this] {
+        for (int slot = 0; slot < kBoosters; ++slot)
+            if (boosters_[slot].paid) setSelected(slot, false);
+    });
 }
 
 void StartLevel::enableStart() {
@@ -235,19 +238,22 @@ void StartLevel::start() {
         if (getParent()) getParent()->addChild(HeartLayer::CreateLife(0));
         return;
     }
-    bool chosen[kBoosters];
-    for (int slot = 0; slot < kBoosters; ++slot) {
-        const Booster& b = boosters_[slot];
-        chosen[slot] = b.selected;
-        const BoosterSlot& slotDef = kSlots[slot];
-        // A bought booster was paid for; one from stock is used up now.
-        if (b.selected && !b.paid && (dc.*slotDef.stock)() > 0)
-            (dc.*slotDef.setStock)((dc.*slotDef.stock)() - 1);
-    }
-    const int potion = takeChosenPotion();
-    launched_ = true;
-    if (map()) getParent()->removeFromParent();
-    playLevel(level_, potion, chosen);
+    // The boosters, the potion and the life a start uses are stored together.
+    GameStore::get().transaction([&] {
+        bool chosen[kBoosters];
+        for (int slot = 0; slot < kBoosters; ++slot) {
+            const Booster& b = boosters_[slot];
+            chosen[slot] = b.selected;
+            const BoosterSlot& slotDef = kSlots[slot];
+            // A bought booster was paid for; one from stock is used up now.
+            if (b.selected && !b.paid && (dc.*slotDef.stock)() > 0)
+                (dc.*slotDef.setStock)((dc.*slotDef.stock)() - 1);
+        }
+        const int potion = takeChosenPotion();
+        launched_ = true;
+        if (map()) getParent()->removeFromParent();
+        playLevel(level_, potion, chosen);
+    });
 }
 
 void StartLevel::touchBooster(int slot, TouchEventType type) {

@@ -12,6 +12,10 @@
 
 namespace sim {
 
+// The last second of year 9999: the latest --clock, and the longest step of
+// an advance_clock line.
+inline constexpr int64_t kLastEpoch = 253402300799;
+
 struct HarnessOptions {
     bool help = false;
     bool headless = false;

@@ -82,8 +82,6 @@ std::string applyBoosters(HarnessOptions& o, const std::string& v) {
     return {};
 }
 
-constexpr int64_t kLastEpoch = 253402300799;  // the last second of year 9999
-
 const std::vector<OptionRule>& table() {
     static const std::vector<OptionRule> rules = {
         {"--headless", nullptr, "no window and no audio device; frames run back to back (dt 1/40 s)",

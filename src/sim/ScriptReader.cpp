@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include "src/sim/HarnessOptions.h"
+
 namespace sim {
 
 namespace {
@@ -101,6 +103,8 @@ std::string readVideoClosed(const Value&, const Value& v, ScriptLine&) {
 
 std::string readAdvanceClock(const Value&, const Value& v, ScriptLine& line) {
     if (!v.IsNumber() || !std::isfinite(v.GetDouble())) return "\"advance_clock\" expects seconds";
+    if (std::fabs(v.GetDouble()) > double(kLastEpoch))
+        return "\"advance_clock\" expects seconds within " + std::to_string(kLastEpoch) + " either way";
     line.seconds = v.GetDouble();
     return {};
 }

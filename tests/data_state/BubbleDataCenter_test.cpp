@@ -99,13 +99,18 @@ TEST_F(GameStateTest, DestructionWritesCachedValuesBack) {
 }
 
 TEST_F(GameStateTest, TimesRoundTripAsDecimalText) {
-    for (int64_t t : {int64_t{0}, int64_t{1}, int64_t{1800000000}, int64_t{4102444800}, int64_t{-5}}) {
+    // A life stamp reads back up to now (StoredValues_test has the rest).
+    eng::WallClock::pin(4102444800 + 1);
+    for (int64_t t : {int64_t{0}, int64_t{1}, int64_t{1800000000}, int64_t{4102444800}}) {
         dc().setLastTime(t);
         EXPECT_EQ(dc().getLastLifeTime(), t);
         EXPECT_EQ(store().getString("LONG_LONG_EXIT_TIME"), TimeText::format(t));
     }
     EXPECT_EQ(TimeText::parse(""), 0);
-    EXPECT_EQ(TimeText::parse("garbage"), 0);
+    EXPECT_EQ(TimeText::parse("-5"), -5);
+    EXPECT_EQ(TimeText::parse("garbage"), std::nullopt);
+    EXPECT_EQ(TimeText::parse("12abc"), std::nullopt);
+    EXPECT_EQ(TimeText::parse("99999999999999999999"), std::nullopt);
     EXPECT_EQ(TimeText::format(4102444800), "4102444800");  // past 2038
 }
 

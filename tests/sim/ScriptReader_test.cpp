@@ -55,6 +55,13 @@ TEST(ScriptReaderTest, AllFourTouchPhases) {
     EXPECT_EQ(s.lines[3].phase, eng::TouchPhase::Cancelled);
 }
 
+TEST(ScriptReaderTest, AnAdvanceOfTheClockMaySpanTheWholeCalendarEitherWay) {
+    sim::Script s = sim::parseScript("{\"advance_clock\":253402300799}\n{\"advance_clock\":-253402300799}\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    EXPECT_DOUBLE_EQ(s.lines[0].seconds, 253402300799.0);
+    EXPECT_DOUBLE_EQ(s.lines[1].seconds, -253402300799.0);
+}
+
 struct BadLine {
     const char* text;
     const char* mentions;
@@ -86,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"{\"key\":\"menu\"}", "back"}, BadLine{"{\"message\":5}", "message"},
                       BadLine{"{\"video_closed\":false}", "true"},
                       BadLine{"{\"advance_clock\":\"1h\"}", "seconds"},
+                      BadLine{"{\"advance_clock\":1e13}", "advance_clock"},
+                      BadLine{"{\"advance_clock\":-253402300800}", "advance_clock"},
                       BadLine{"{\"until\":\"scene:\"}", "KIND:NAME"},
                       BadLine{"{\"until\":\":x\"}", "KIND:NAME"},
                       BadLine{"{\"until\":\"won\",\"max_frames\":0}", "max_frames"},

@@ -10,6 +10,7 @@
 #include "src/common/LabelText.h"
 #include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
+#include "src/data/GameStore.h"
 
 namespace {
 
@@ -33,9 +34,11 @@ ColourCounts ResultDialog::countColours(const std::array<int, 5>& tallies, bool 
     for (int k = 0; k < 5; ++k) counts[size_t(k)] = tallies[size_t(kTallyOf[k])];
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
     if (bank && dc.isLockMagic()) {
-        dc.setRedNum(dc.getRedNum() + counts[0]);
-        dc.setYellowNum(dc.getYellowNum() + counts[1]);
-        dc.setBlueNum(dc.getBlueNum() + counts[2]);
+        GameStore::get().transaction([&] {
+            dc.setRedNum(dc.getRedNum() + counts[0]);
+            dc.setYellowNum(dc.getYellowNum() + counts[1]);
+            dc.setBlueNum(dc.getBlueNum() + counts[2]);
+        });
     }
     return counts;
 }

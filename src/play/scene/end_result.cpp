@@ -15,6 +15,7 @@
 #include "src/common/PBGameSet.h"
 #include "src/common/SceneFactory.h"
 #include "src/data/BubbleDataCenter.h"
+#include "src/data/GameStore.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/rules/CGameOver.h"
 #include "src/play/rules/CGameWin.h"
@@ -179,11 +180,14 @@ void GameScene::show_gamewin() {
     AdPlayer::showIntersAd();
     pat_shake(false);
     AudioManager::GetInstance()->stopSoundByTag(kDangerLoopSound);
-    const ColourCounts counts = ResultDialog::countColours(
-        parts_.physics ? parts_.physics->colourTallies() : std::array<int, 5>{}, true);
-    if (eng::RefPtr<CGameWin> win =
-            CGameWin::createWin(start_.level, score_.score, score_.stars, counts, this))
-        addChild(win, CGameWin::kZOrder);
+    // Everything the win stores goes to the disk together.
+    eng::RefPtr<CGameWin> win;
+    GameStore::get().transaction([&] {
+        const ColourCounts counts = ResultDialog::countColours(
+            parts_.physics ? parts_.physics->colourTallies() : std::array<int, 5>{}, true);
+        win = CGameWin::createWin(start_.level, score_.score, score_.stars, counts, this);
+    });
+    if (win) addChild(win, CGameWin::kZOrder);
     Report_Level(start_.level, 1);
     // Building the dialog stored the win, which may have raised the highest level.
     const int highest = BubbleDataCenter::getInstance()->getLevelLock();

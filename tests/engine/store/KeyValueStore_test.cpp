@@ -207,7 +207,15 @@ TEST_F(StoreTest, AStoreThatCannotOpenReadsEmptyAndRefusesSets) {
     EXPECT_FALSE(store.open(path_));
     EXPECT_TRUE(fs::is_directory(path_));
     EXPECT_EQ(store.getInt("k", 4), 4);
+    EXPECT_TRUE(store.entries().empty());
+    // Refused by the disk, the value is still held for this run.
     EXPECT_FALSE(store.setInt("k", 5));
+    EXPECT_EQ(store.getInt("k", 4), 5);
+    EXPECT_EQ(store.unsavedChanges(), 1u);
+    store.close();
+    EXPECT_TRUE(fs::is_directory(path_));
+    EXPECT_EQ(store.getInt("k", 4), 4);
+    EXPECT_FALSE(store.setInt("k", 6)) << "a closed store takes nothing";
     EXPECT_TRUE(store.entries().empty());
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "src/data/UserDataCenter.h"
 #include "src/meta/LockLevel.h"
+#include "support/KillPoints.h"
 #include "tests/meta/prelevel/PreLevelFixture.h"
 
 namespace {
@@ -79,6 +82,25 @@ TEST_P(CoinRefill, FiveThousandCoinsFillEveryLife) {
 
 INSTANTIATE_TEST_SUITE_P(Coins, CoinRefill,
                          ::testing::Values(RefillCase{4999, false}, RefillCase{5000, true}));
+
+// The coins, the lives and the clock of a refill reach the store together,
+// whenever the process is killed.
+TEST_F(HeartLayerTest, AKillAtAnyWriteOfARefillLeavesTheWholePurchaseOrNone) {
+    dc().setGold(6000);
+    dc().setLastTime(kNow - 200);
+    HeartLayer* dialog = openHearts(2);
+    const ogtest::KillPoints k = ogtest::killAtEveryWrite(scratch_.folder().string(), [&] {
+        tapNamed(dialog, HeartLayer::kBuyName);
+        frames(1);
+    });
+    std::vector<std::string> bought = ogtest::changedKeys(k.before, k.completed);
+    std::sort(bought.begin(), bought.end());
+    EXPECT_EQ(bought,
+              (std::vector<std::string>{"INT_INT_GOLD_NUM", "INT_INT_HEART_NUM", "LONG_LONG_EXIT_TIME"}));
+    ASSERT_FALSE(k.killed.empty());
+    for (size_t i = 0; i < k.killed.size(); ++i)
+        EXPECT_TRUE(k.killed[i] == k.before || k.killed[i] == k.completed) << "a kill before write " << i + 1;
+}
 
 TEST_F(HeartLayerTest, HidesThePreLevelDialogWhileOpen) {
     dc().setLockMagic(true);
