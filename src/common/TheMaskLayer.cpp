@@ -39,12 +39,19 @@ void TheMaskLayer::listen() {
     listener_->onTouchBegan = [](eng::Touch&) { return true; };
     listener_->onTouchMoved = [](eng::Touch&) {};
     listener_->onTouchEnded = [](eng::Touch&) {};
-    eng::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(listener_.get(),
-                                                                                        this);
+    eng::EventDispatcher& events = eng::Director::getInstance().getEventDispatcher();
+    events.addListenerWithSceneGraphPriority(listener_.get(), this);
+    // The map must not scroll under a dialog.
+    wheel_ = eng::ScrollListener::create();
+    wheel_->onScroll = [](eng::Vec2, float) { return true; };
+    events.addListenerWithSceneGraphPriority(wheel_.get(), this);
 }
 
 void TheMaskLayer::stopListening() {
     if (!listener_) return;
-    eng::Director::getInstance().getEventDispatcher().removeListener(listener_.get());
+    eng::EventDispatcher& events = eng::Director::getInstance().getEventDispatcher();
+    events.removeListener(listener_.get());
+    events.removeListener(wheel_.get());
     listener_.reset();
+    wheel_.reset();
 }

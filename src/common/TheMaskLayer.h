@@ -1,5 +1,5 @@
-// An invisible full-screen layer that claims and swallows every touch while
-// it listens. Dialogs sit on one so the screen below stays still; each
+// An invisible full-screen layer that claims and swallows every touch (and
+// every turn of the mouse wheel) while it listens. Dialogs sit on one so the screen below stays still; each
 // screen's platform receiver keeps one to block input while the platform
 // shows something over the game.
 #pragma once
@@ -30,4 +30,5 @@ private:
     void stopListening();
 
     eng::RefPtr<eng::TouchListener> listener_;
+    eng::RefPtr<eng::ScrollListener> wheel_;
 };
