@@ -2,7 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include <algorithm>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -129,8 +128,7 @@ private:
 void checkAnimations(Checker& c, const CsvTable& rows) {
     for (const CsvRow& row : rows) {
         c.atlas(cell(row, 1), "");
-        // A count out of range is named by the table's check.
-        const int count = std::min(csvToInt(cell(row, 4)), TableRules::kMaxAnimationFrames);
+        const int count = TableRules::animationFrames(cell(row, 4));
         for (int i = 0; i < count; ++i) {
             std::string frame = cell(row, 0) + std::to_string(i) + ".png";
             if (!eng::SpriteFrameCache::getInstance().hasSpriteFrame(frame))

@@ -79,6 +79,11 @@ bool isLevelFile(const std::string& name) {
 
 }  // namespace
 
+int TableRules::animationFrames(const std::string& cell) {
+    const int count = csvToInt(cell);
+    return count >= 0 && count <= kMaxAnimationFrames ? count : 0;
+}
+
 std::vector<TableProblem> TableRules::problems(const std::string& name, const CsvTable& table) {
     if (table.empty()) return {{TableProblem::kWholeFile, 0, "no rows"}};
     std::vector<TableProblem> out;

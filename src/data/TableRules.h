@@ -20,6 +20,10 @@ public:
     // frame's name.
     static constexpr int kMaxAnimationFrames = 999;
 
+    // The frame count taken from an animation row's cell: 0 when it is
+    // outside 0..kMaxAnimationFrames, as for a cell without a number.
+    static int animationFrames(const std::string& cell);
+
     // The breaks of the rules for the file `name` in its parsed table.
     static std::vector<TableProblem> problems(const std::string& name, const CsvTable& table);
 };

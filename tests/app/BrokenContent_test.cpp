@@ -131,6 +131,17 @@ TEST_F(BrokenContentTest, AMapTableRowWithoutAPageIsNamedByTheRunAndTheCheck) {
         << check.out;
 }
 
+TEST_F(BrokenContentTest, ARunawayFrameCountIsNamedAndTheTitleGoesOn) {
+    const std::string res = content("animation.csv",
+                                    "animations\nprefix,atlas,name,delay,count,\n"
+                                    "BallDie_,Effect/BallDie.plist,BallDie,0.06,2147483647,\n");
+    const ProgramOutcome title = run(res + " --max-frames 3");
+    ASSERT_EQ(title.exitCode, 0) << title.err;
+    EXPECT_EQ(warnings(title.err),
+              std::vector<std::string>{
+                  "[warn] animation.csv: line 3, cell 5: frame count: 2147483647 is outside 0..999"});
+}
+
 TEST_F(BrokenContentTest, ACutTitleLayoutIsNamedInOneWarning) {
     const ProgramOutcome title =
         run(content("Start/Main_1.json", R"({"root": {"type": "Layout", )") + " --max-frames 3");

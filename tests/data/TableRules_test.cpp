@@ -119,6 +119,12 @@ TEST(TableRules, DecorationsAndAnimationsHaveTheirNumbers) {
                      "line 4, cell 5: frame count: 2147483647 is outside 0..999"}));
 }
 
+TEST(TableRules, ARunawayFrameCountIsTakenAsNoFrames) {
+    const std::pair<const char*, int> cases[] = {{"8", 8},          {"0", 0},  {"999", 999}, {"1000", 0},
+                                                 {"2147483647", 0}, {"-3", 0}, {"x", 0}};
+    for (const auto& [cell, frames] : cases) EXPECT_EQ(TableRules::animationFrames(cell), frames) << cell;
+}
+
 class BrokenFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
