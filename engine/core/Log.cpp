@@ -42,6 +42,11 @@ void missingAsset(const std::string& name, const char* why) {
     debug("asset %s: %s", why, name.c_str());
 }
 
+void brokenAsset(const std::string& name, const std::string& why) {
+    if (!reported().insert(name).second) return;
+    warn("%s: %s", name.c_str(), why.c_str());
+}
+
 size_t missingAssetCount() { return reported().size(); }
 void resetMissingAssets() { reported().clear(); }
 

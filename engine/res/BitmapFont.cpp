@@ -25,7 +25,7 @@ bool BitmapFont::load(std::string_view text) {
     std::string why;
     std::optional<BitmapFontData> parsed = BitmapFontData::parse(text, &why);
     if (!parsed) {
-        log::missingAsset(path_, ("malformed bitmap font: " + why).c_str());
+        log::brokenAsset(path_, "malformed bitmap font: " + why);
         return false;
     }
     std::string folder = FileUtils::directoryOf(path_);
@@ -41,7 +41,7 @@ bool BitmapFont::load(std::string_view text) {
     for (const auto& [id, g] : parsed->glyphs) {
         const Texture& page = *pages[size_t(g.page)];
         if (g.rect.maxX() > float(page.pixelsWide()) || g.rect.maxY() > float(page.pixelsHigh())) {
-            log::missingAsset(path_, "bitmap font glyph outside its page");
+            log::brokenAsset(path_, "bitmap font glyph outside its page");
             return false;
         }
     }

@@ -85,14 +85,14 @@ bool FileUtils::readFile(const std::string& name, Buffer& out) const {
     }
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
-        log::missingAsset(name, "unreadable");
+        log::brokenAsset(name, "unreadable");
         return false;
     }
     std::streamoff size = in.tellg();
     in.seekg(0);
     out.resize(size_t(std::max<std::streamoff>(size, 0)));
     if (!in.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size()))) {
-        log::missingAsset(name, "unreadable");
+        log::brokenAsset(name, "unreadable");
         out.clear();
         return false;
     }

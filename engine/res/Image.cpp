@@ -74,7 +74,7 @@ bool Image::loadFromFile(const std::string& path) {
         return false;
     }
     if (!loadFromMemory(bytes.data(), bytes.size())) {
-        log::missingAsset(path, "not a PNG/JPG image");
+        log::brokenAsset(path, "not a PNG/JPG image");
         return false;
     }
     return true;

@@ -42,7 +42,7 @@ bool SpriteFrameCache::addSpriteFramesWithData(std::string_view json, const std:
     std::string why;
     std::optional<SpriteAtlas> atlas = SpriteAtlas::parse(json, &why);
     if (!atlas) {
-        log::missingAsset(atlasPath, ("malformed atlas: " + why).c_str());
+        log::brokenAsset(atlasPath, "malformed atlas: " + why);
         return false;
     }
     std::string picture =

@@ -32,7 +32,7 @@ public:
         if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
         TTF_Font* font = TTF_OpenFont(file.c_str(), size);
         if (!font) {
-            log::missingAsset(file, "unreadable font");
+            log::brokenAsset(file, "unreadable font");
             return nullptr;
         }
         fonts_.emplace(std::move(key), font);

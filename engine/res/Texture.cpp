@@ -40,7 +40,7 @@ const Image& Texture::image() const {
     undecoded_ = {};
     if (!decoded || image_.width() != width_ || image_.height() != height_) {
         image_ = Image();
-        log::missingAsset(name_, "not a PNG/JPG image");
+        log::brokenAsset(name_, "not a PNG/JPG image");
     }
     return image_;
 }

@@ -23,7 +23,7 @@ std::shared_ptr<const LayoutData> LayoutReader::parseData(const char* bytes, siz
     auto data = std::make_shared<LayoutData>();
     LayoutParseResult r = LayoutParser::parse(bytes, size, *data);
     if (!r.ok) {
-        log::missingAsset(name, ("malformed layout (" + r.error + ")").c_str());
+        log::brokenAsset(name, "malformed layout (" + r.error + ")");
         return nullptr;
     }
     if (r.skippedParts > 0)

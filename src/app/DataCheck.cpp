@@ -15,6 +15,7 @@
 #include "engine/res/Image.h"
 #include "engine/res/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
+#include "src/app/LayoutWidgets.h"
 #include "src/app/StartLayer.h"
 #include "src/common/AudioManager.h"
 #include "src/data/BubbleDataCenter.h"
@@ -22,7 +23,7 @@
 #include "src/data/CsvParser.h"
 #include "src/data/LevelHeaders.h"
 #include "src/data/LevelReader.h"
-#include "src/meta/SelectLevel.h"
+#include "src/data/TableRules.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ public:
     CsvTable table(const std::string& name, CsvReader& reader) {
         if (!exists(name)) return {};
         CsvTable rows = reader.parserCsvFile(name);
-        if (rows.empty()) malformed(name, "no rows");
+        for (const std::string& why : reader.brokenCells(name, rows)) malformed(name, why);
         return rows;
     }
     void picture(const std::string& name) {
@@ -93,7 +94,9 @@ public:
         if (!data) return malformed(name, why);
         for (const std::string& page : data->pages) picture(eng::FileUtils::directoryOf(name) + page);
     }
-    void layout(const std::string& name) {
+    // A layout, the files its widgets use and, for a layout the game opens,
+    // the widgets it looks up there.
+    void layout(const std::string& name, const LayoutWidgets::Entry* required = nullptr) {
         if (!exists(name)) return;
         std::shared_ptr<const eng::ui::LayoutData> data = eng::ui::LayoutReader::loadData(name);
         if (!data) {
@@ -101,6 +104,9 @@ public:
             return;
         }
         widgetFiles(data->root);
+        if (!required) return;
+        for (const std::string& widget : LayoutWidgets::missing(data->root, *required))
+            malformed(name, "no widget " + widget);
     }
 
 private:
@@ -122,7 +128,7 @@ private:
 void checkAnimations(Checker& c, const CsvTable& rows) {
     for (const CsvRow& row : rows) {
         c.atlas(cell(row, 1), "");
-        const int count = csvToInt(cell(row, 4));
+        const int count = TableRules::animationFrames(cell(row, 4));
         for (int i = 0; i < count; ++i) {
             std::string frame = cell(row, 0) + std::to_string(i) + ".png";
             if (!eng::SpriteFrameCache::getInstance().hasSpriteFrame(frame))
@@ -192,10 +198,8 @@ void checkManifest(Checker& c) {
 }
 
 void checkLevels(Checker& c) {
-    for (int level = 1; level <= BubbleDataCenter::kMaxLevel; ++level) {
-        const std::string name = LevelReader::fileName(level);
-        if (c.exists(name) && LevelReader::readFile(level).empty()) c.malformed(name, "no rows");
-    }
+    for (int level = 1; level <= BubbleDataCenter::kMaxLevel; ++level)
+        c.table(LevelReader::fileName(level), *CCSVParse::getInstance());
     if (!c.exists("levelHeaders.json")) return;
     LevelHeaders::createInstance();
     LevelHeaders::getInstance()->readJson();
@@ -211,8 +215,7 @@ DataCheck::Report DataCheck::run() {
     checkDecorations(c, c.table("env.csv", *CsvParser::getInstance()));
     CsvTable animations = c.table("animation.csv", *CsvParser::getInstance());
     CsvTable effects = c.table("gameEffect.csv", *CCSVParse::getInstance());
-    c.layout(StartLayer::kLayoutFile);
-    c.layout(SelectLevel::kLayoutFile);
+    for (const LayoutWidgets::Entry& entry : LayoutWidgets::table()) c.layout(entry.file, &entry);
     for (const std::string& p : StartLayer::decorationPictures()) c.picture(p);
     for (const auto& [plist, texture] : StartLayer::sharedAtlases()) c.atlas(plist, texture);
     checkAnimations(c, animations);

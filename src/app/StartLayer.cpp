@@ -21,6 +21,7 @@
 #include "src/data/CCSVParse.h"
 #include "src/data/CsvParser.h"
 #include "src/data/LevelHeaders.h"
+#include "src/data/TableRules.h"
 #include "src/meta/SelectLevel.h"
 
 using eng::ui::TouchEventType;
@@ -285,7 +286,7 @@ void StartLayer::loadAnimationRow(const CsvRow& row) {
     eng::SpriteFrameCache& cache = eng::SpriteFrameCache::getInstance();
     cache.addSpriteFramesWithFile(cell(row, 1));
     std::vector<eng::RefPtr<eng::SpriteFrame>> frames;
-    const int count = csvToInt(cell(row, 4));
+    const int count = TableRules::animationFrames(cell(row, 4));
     for (int i = 0; i < count; ++i) {
         std::string name = prefix + std::to_string(i) + ".png";
         if (cache.hasSpriteFrame(name)) frames.push_back(cache.getSpriteFrameByName(name));

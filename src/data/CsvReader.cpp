@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/res/FileUtils.h"
+#include "src/data/TableRules.h"
 
 namespace {
 
@@ -12,18 +14,21 @@ namespace {
 // line padded onto many short rows) is refused rather than exhausting memory.
 constexpr size_t kMaxTableBytes = size_t{1} << 26;
 
-// Calls onLine for every non-empty line of the text.
+// Calls onLine(line, number) for every non-empty line of the text, numbered
+// from 1 as an editor counts them.
 template <class OnLine>
 void forEachLine(std::string_view text, OnLine&& onLine) {
     size_t start = 0;
+    size_t number = 0;
     while (start < text.size()) {
+        ++number;
         size_t end = text.find('\n', start);
         const bool hasBreak = end != std::string_view::npos;
         if (!hasBreak) end = text.size();
         std::string_view line = text.substr(start, end - start);
         // Windows line ends: the "\r" is part of the break, not of the last cell.
         if (hasBreak && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty()) onLine(line);
+        if (!line.empty()) onLine(line, number);
         start = end + 1;
     }
 }
@@ -86,7 +91,32 @@ std::vector<std::string> splitCells(std::string_view line, char separator) {
 }  // namespace
 
 CsvTable CsvReader::parserCsvFile(const std::string& path) {
-    return parserCsvText(eng::FileUtils::getInstance().getStringFromFile(path), path);
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    CsvTable table = parserCsvText(files.getStringFromFile(path), path);
+    if (!files.isFileExist(path)) return table;
+    const std::vector<std::string> broken = brokenCells(path, table);
+    if (!broken.empty()) {
+        const size_t more = broken.size() - 1;
+        eng::log::brokenAsset(path,
+                              broken.front() + (more ? " (and " + std::to_string(more) + " more)" : ""));
+    }
+    return table;
+}
+
+std::vector<std::string> CsvReader::brokenCells(const std::string& name, const CsvTable& table) const {
+    std::vector<std::string> out;
+    for (const TableProblem& p : TableRules::problems(name, table)) {
+        if (p.row == TableProblem::kWholeFile) {
+            out.push_back(p.what);
+            continue;
+        }
+        // The key line is the second kept line; row r the (r + 3)-th.
+        const size_t kept = p.row == TableProblem::kKeyLine ? 1 : size_t(p.row) + 2;
+        const size_t line = kept < lineNumbers_.size() ? lineNumbers_[kept] : kept + 1;
+        out.push_back("line " + std::to_string(line) + ", cell " + std::to_string(p.cell + 1) + ": " +
+                      p.what);
+    }
+    return out;
 }
 
 CsvTable CsvReader::parserCsvText(std::string_view text, const std::string& name) {
@@ -94,24 +124,32 @@ CsvTable CsvReader::parserCsvText(std::string_view text, const std::string& name
     size_t lineCount = 0;
     size_t width = 0;
     size_t keyBytes = 0;
-    forEachLine(text, [&](std::string_view line) {
+    lineNumbers_.clear();
+    forEachLine(text, [&](std::string_view line, size_t) {
         width = std::max(width, countCells(line, separator_));
         if (++lineCount == 2) keyBytes = line.size();
     });
+    const auto keepLines = [&] {
+        forEachLine(text, [&](std::string_view line, size_t number) {
+            lines_.emplace_back(line);
+            lineNumbers_.push_back(number);
+        });
+    };
     if (lineCount < 3) {
-        forEachLine(text, [&](std::string_view line) { lines_.emplace_back(line); });
+        keepLines();
         return {};
     }
     const size_t columns = width > static_cast<size_t>(droppedColumns_) ? width - droppedColumns_ : 0;
     const size_t rows = lineCount - 2;
     const size_t perRow = columns * sizeof(CsvRow::value_type) + keyBytes + sizeof(CsvRow);
     if (perRow > kMaxTableBytes / rows) {
-        eng::log::missingAsset(name, "table too large");
+        eng::log::brokenAsset(name, "table too large");
         return {};
     }
 
     lines_.reserve(lineCount);
-    forEachLine(text, [&](std::string_view line) { lines_.emplace_back(line); });
+    lineNumbers_.reserve(lineCount);
+    keepLines();
     std::vector<std::string> keys = splitCells(lines_[1], separator_);
     keys.resize(std::max(keys.size(), columns));
 

@@ -19,10 +19,15 @@
 class CsvReader {
 public:
     // Reads a file through the engine's search paths; a missing file gives
-    // an empty table.
+    // an empty table. A file that breaks the rules of its table (TableRules)
+    // is named in one warning, once per file, and read as it is.
     CsvTable parserCsvFile(const std::string& path);
     // The same rules on text already in memory; `name` only labels the log.
     CsvTable parserCsvText(std::string_view text, const std::string& name = "<memory>");
+    // Each break of the rules of the table file `name` in `table`, the table
+    // this reader made last: "line L, cell C: what" (lines and cells counted
+    // from 1, blank lines too), or "what" for the file as a whole.
+    std::vector<std::string> brokenCells(const std::string& name, const CsvTable& table) const;
 
     char separator() const { return separator_; }
     // Non-empty lines of the last text read, line ends removed.
@@ -35,4 +40,5 @@ private:
     char separator_ = ',';
     int droppedColumns_;
     std::vector<std::string> lines_;
+    std::vector<size_t> lineNumbers_;  // in the text, from 1, of each of lines_
 };

@@ -64,7 +64,7 @@ void LevelHeaders::readJsonText(std::string_view text) {
     doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     const rapidjson::Value* headers = doc.HasParseError() ? nullptr : member(doc, "levelHeaders");
     if (!headers || !headers->IsArray()) {
-        eng::log::missingAsset(kFileName, "malformed");
+        eng::log::brokenAsset(kFileName, doc.HasParseError() ? "not JSON" : "no \"levelHeaders\" array");
         return;
     }
 

@@ -8,6 +8,7 @@
 
 #include "src/data/CCSVParse.h"
 #include "src/data/LevelMode.h"
+#include "src/data/LevelRules.h"
 #include "src/data/Overlay.h"
 
 namespace {
@@ -18,28 +19,24 @@ constexpr int kFirstSpecialKind = 5;
 
 int randomBelow(int n) { return static_cast<int>(lrand48() % n); }
 
-const std::string& keyAt(const CsvRow& row, size_t k) {
-    static const std::string empty;
-    return k < row.size() ? row[k].first : empty;
-}
-
-int cellInt(const CsvRow& row, size_t k) { return k < row.size() ? csvToInt(row[k].second) : 0; }
-
 void readLevelValues(const CsvRow& keys, NormalObj& record) {
-    record.mode = csvToInt(keyAt(keys, 0));
-    record.shotCount = csvToInt(keyAt(keys, 1));
-    // Colours are drawn modulo this count, so it must stay in 1..5.
-    record.colorCount = std::clamp(csvToInt(keyAt(keys, 2)), 1, 5);
-    record.goalCount = csvToInt(keyAt(keys, 3));
-    record.starScore1 = csvToInt(keyAt(keys, 4));
-    record.starScore2 = csvToInt(keyAt(keys, 5));
-    record.starScore3 = csvToInt(keyAt(keys, 6));
-    record.colOffset = csvToInt(keyAt(keys, 7));
-    record.rowOffset = csvToInt(keyAt(keys, 8));
+    using R = LevelRules;
+    const auto value = [&](R::Value v) { return R::value(v, csvKey(keys, v)); };
+    record.mode = value(R::Mode);
+    record.shotCount = value(R::Shots);
+    record.colorCount = value(R::Colours);
+    record.goalCount = value(R::Goal);
+    record.starScore1 = value(R::Star1);
+    record.starScore2 = value(R::Star2);
+    record.starScore3 = value(R::Star3);
+    record.colOffset = value(R::ColOffset);
+    record.rowOffset = value(R::RowOffset);
 }
 
 BallObj readBall(const CsvRow& row, const NormalObj& record) {
-    BallObj ball(cellInt(row, 0), cellInt(row, 3), cellInt(row, 1), cellInt(row, 2), 0);
+    using R = LevelRules;
+    const auto cell = [&](R::Cell c) { return R::cell(c, csvCell(row, c)); };
+    BallObj ball(cell(R::Kind), cell(R::Overlay), cell(R::Column), cell(R::Row), 0);
     if (record.colOffset > 0) {
         ball.col -= record.colOffset;
         ball.row -= record.rowOffset;

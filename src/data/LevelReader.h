@@ -1,5 +1,6 @@
 // Turns a level file into the level record: the nine level values of its key
-// line, the bubbles of its lines 4 on with the offsets taken off, the file
+// line, the bubbles of its lines 4 on with the offsets taken off (each number
+// within what a level can hold, LevelRules, or else 0), the file
 // codes for random bat carriers and colour-changing bubbles resolved, the
 // colours shuffled (except on the hand-made guide levels), the wheel goal and
 // the shot cut of the later levels. Draws come from the process generator

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "src/data/CCSVParse.h"
@@ -148,6 +149,19 @@ TEST(CsvToFloat, ReadsTheLeadingNumberAndRefusesNonFinite) {
     EXPECT_FLOAT_EQ(csvToFloat("0.05"), 0.05f);
     EXPECT_FLOAT_EQ(csvToFloat(" 2.5s"), 2.5f);
     for (const char* text : {"", "x", "inf", "nan", "1e999"}) EXPECT_EQ(csvToFloat(text), 0.0f) << text;
+}
+
+TEST(CsvIsNumber, AWholeCellIsOneNumberWithBlanksAround) {
+    const std::tuple<const char*, bool, bool> cases[] = {
+        // text, csvIsInt, csvIsFloat
+        {"12", true, true},      {" -3 ", true, true},  {"+5", true, true},    {"2.5", false, true},
+        {"7x", false, false},    {"", false, false},    {"-", false, false},   {"4\r", true, true},
+        {"1e999", false, false}, {"nan", false, false}, {"1 2", false, false}, {"99999999999", true, true},
+    };
+    for (const auto& [text, isInt, isFloat] : cases) {
+        EXPECT_EQ(csvIsInt(text), isInt) << text;
+        EXPECT_EQ(csvIsFloat(text), isFloat) << text;
+    }
 }
 
 }  // namespace

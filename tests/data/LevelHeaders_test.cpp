@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/res/FileUtils.h"
 
 namespace {
@@ -68,6 +69,20 @@ TEST_F(LevelHeadersTest, BadDocumentsAddNothing) {
     };
     for (const std::string& text : bad) read(text);
     EXPECT_EQ(modes(), (std::vector<int>{2}));
+}
+
+TEST_F(LevelHeadersTest, ABadDocumentIsNamedInOneWarning) {
+    eng::log::resetMissingAssets();
+    ::testing::internal::CaptureStderr();
+    read("{");
+    read(R"({"other":[]})");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[warn] levelHeaders.json: not JSON\n");
+    eng::log::resetMissingAssets();
+    ::testing::internal::CaptureStderr();
+    read(R"({"other":[]})");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "[warn] levelHeaders.json: no \"levelHeaders\" array\n");
+    eng::log::resetMissingAssets();
 }
 
 TEST_F(LevelHeadersTest, DeepNestingInsideAnElementIsSkipped) {

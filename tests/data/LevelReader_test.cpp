@@ -148,6 +148,53 @@ TEST_F(LevelReaderTest, ColourCountIsClampedToTheFiveColours) {
     }
 }
 
+// The numbers that once crashed or hung the play screen, and the others a
+// level cannot hold, read as 0 like a cell without a number; the values at
+// the ends of each range stay.
+TEST_F(LevelReaderTest, NumbersALevelCannotHoldReadAsZero) {
+    struct Case {
+        const char* values;
+        const char* bubble;
+        int NormalObj::*field;  // a level value, or null for the bubble's cell
+        int BallObj::*cell;
+        int read;
+    } cases[] = {
+        {"0,2147483647,3,6,1,2,3,0,0", "0,1,0,0", &NormalObj::shotCount, nullptr, 0},
+        {"0,0,3,6,1,2,3,0,0", "0,1,0,0", &NormalObj::shotCount, nullptr, 0},
+        {"0,99,3,6,1,2,3,0,0", "0,1,0,0", &NormalObj::shotCount, nullptr, 99},
+        {"0,1,3,6,1,2,3,0,0", "0,1,0,0", &NormalObj::shotCount, nullptr, 1},
+        {"0,20,3,6,1,2,3,2147483647,0", "0,1,0,0", &NormalObj::colOffset, nullptr, 0},
+        {"0,20,3,6,1,2,3,-2147483648,0", "0,1,0,0", &NormalObj::colOffset, nullptr, 0},
+        {"0,20,3,6,1,2,3,10,0", "0,1,0,0", &NormalObj::colOffset, nullptr, 10},
+        {"0,20,3,6,1,2,3,-10,0", "0,1,0,0", &NormalObj::colOffset, nullptr, -10},
+        {"2,20,3,6,1,2,3,5,2147483647", "0,1,0,0", &NormalObj::rowOffset, nullptr, 0},
+        {"2,20,3,6,1,2,3,5,-40", "0,1,0,0", &NormalObj::rowOffset, nullptr, -40},
+        {"0,20,3,2147483647,1,2,3,0,0", "0,1,0,0", &NormalObj::goalCount, nullptr, 0},
+        {"0,20,3,440,1,2,3,0,0", "0,1,0,0", &NormalObj::goalCount, nullptr, 440},
+        {"0,20,3,6,1000000,2,3,0,0", "0,1,0,0", &NormalObj::starScore1, nullptr, 0},
+        {"0,20,3,6,1,-2,3,0,0", "0,1,0,0", &NormalObj::starScore2, nullptr, 0},
+        {"0,20,3,6,1,2,999999,0,0", "0,1,0,0", &NormalObj::starScore3, nullptr, 999999},
+        {"7,20,3,6,1,2,3,0,0", "0,1,0,0", &NormalObj::mode, nullptr, 0},
+        {"0,20,3,6,1,2,3,0,0", "0,2147483647,0,0", nullptr, &BallObj::col, 0},
+        {"0,20,3,6,1,2,3,0,0", "0,11,0,0", nullptr, &BallObj::col, 0},
+        {"0,20,3,6,1,2,3,0,0", "0,10,0,0", nullptr, &BallObj::col, 10},
+        {"0,20,3,6,1,2,3,0,0", "0,1,2147483647,0", nullptr, &BallObj::row, 0},
+        {"0,20,3,6,1,2,3,0,0", "0,1,-41,0", nullptr, &BallObj::row, 0},
+        {"0,20,3,6,1,2,3,0,0", "0,1,-40,0", nullptr, &BallObj::row, -40},
+        {"0,20,3,6,1,2,3,0,0", "0,1,40,0", nullptr, &BallObj::row, 40},
+        {"0,20,3,6,1,2,3,0,0", "30,1,0,0", nullptr, &BallObj::kind, 0},
+        {"0,20,3,6,1,2,3,0,0", "58,1,0,0", nullptr, &BallObj::kind, 58},
+        {"0,20,3,6,1,2,3,0,0", "1,1,0,3", nullptr, &BallObj::overlay, 0},
+        {"0,20,3,6,1,2,3,0,0", "1,1,0,1", nullptr, &BallObj::overlay, 1},
+    };
+    for (const Case& c : cases) {
+        const auto r = load(levelText(c.values, {c.bubble}), 1).record;
+        ASSERT_EQ(r.balls.size(), 1u) << c.values;
+        const int read = c.field ? r.*c.field : r.balls[0].*c.cell;
+        EXPECT_EQ(read, c.read) << c.values << " / " << c.bubble;
+    }
+}
+
 TEST_F(LevelReaderTest, EmptyTableGivesTheDefaultsAndNoBalls) {
     const auto result = LevelReader::build({}, 12);
     EXPECT_EQ(result.record, NormalObj{});

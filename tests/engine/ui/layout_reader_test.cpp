@@ -125,6 +125,17 @@ TEST_F(LayoutReaderTest, MissingOrMalformedFileGivesNullAndOneLogEntry) {
     EXPECT_EQ(log::missingAssetCount(), 2u);
 }
 
+TEST_F(LayoutReaderTest, AMalformedFileIsNamedInOneWarningWithoutVerbose) {
+    writeFile("cut.json", R"({"root": {"type": "Button", "name": "Button_start")");
+    log::resetMissingAssets();
+    log::setVerbose(false);
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(LayoutReader::createNodeWithFile("cut.json"));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("[warn] cut.json: malformed layout", 0), 0u) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+}
+
 TEST_F(LayoutReaderTest, WidgetsOnTheStageTakeTouchesAfterLoading) {
     ASSERT_TRUE(root);
     scene().addChild(root);

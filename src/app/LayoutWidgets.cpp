@@ -1,0 +1,187 @@
+#include "src/app/LayoutWidgets.h"
+
+#include <string_view>
+
+#include "engine/ui/LayoutData.h"
+#include "src/app/CAboutLayer.h"
+#include "src/app/ExitGame.h"
+#include "src/app/StartLayer.h"
+#include "src/common/PBGameSet.h"
+#include "src/common/PauseLayer.h"
+#include "src/meta/BuyCoin.h"
+#include "src/meta/HeartLayer.h"
+#include "src/meta/LockLevel.h"
+#include "src/meta/SelectLevel.h"
+#include "src/meta/StartLevel.h"
+#include "src/play/rules/CGameOver.h"
+#include "src/play/rules/CGameWin.h"
+#include "src/play/rules/GamePotAfter.h"
+#include "src/play/rules/GamePotBefore.h"
+#include "src/play/rules/ResultDialog.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+Names joined(Names a, const Names& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The play screen's HUD layouts (their owner keeps the names to itself).
+constexpr const char* kTopHud = "Vesperquill_gamelayer_1/Vesperquill_gamelayer_1.ExportJson";
+constexpr const char* kBottomBar = "Vesperquill_gamelayer_item_1/Vesperquill_gamelayer_item_1.ExportJson";
+constexpr const char* kLauncher = "Layout/Vesperquill_shootui_1.json";
+
+Names bottomBar() {
+    Names names = {"Image_dowm_blue_bg"};
+    const char* items[] = {"rainbow", "fire", "magic"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string item = items[i];
+        names.insert(names.end(), {"Button_" + item, "Image_number_" + item, "AtlasLabel_number_" + item,
+                                   "Image_" + item + "_gold_num", "Image_lock_" + std::to_string(i)});
+    }
+    return names;
+}
+
+Names ranking() {
+    return {"Ranking_bg", "Ranking_bg/PageView_rank_page", "Ranking_bg/Button_left",
+            "Ranking_bg/Button_right"};
+}
+
+// What the won and the lost dialog share.
+Names resultDialog() {
+    Names names =
+        joined(ranking(), {"title/level_num", "bg_light2", "Bubble_Layer", "Button_exit", "Button_start"});
+    for (const char* colour : {"red", "yellow", "blue", "green", "violet"})
+        names.push_back("Bubble_Layer/" + std::string(colour) + "_Layer/" + colour + "_num");
+    return names;
+}
+
+// The pre-level dialogs; the potion dialog names its booster counts "_fnt".
+Names preLevel(const std::string& countSuffix) {
+    Names names = joined(
+        ranking(), {"close", "star_button", "title/level_num", "difficult_light", "star1", "star2", "star3"});
+    const char* slots[][3] = {{"add_ball", "AddBall", "BALL"},
+                              {"fire_ball", "FireBall", "FIRE"},
+                              {"magic_ball", "MagicBall", "MAIGC"}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        const std::string count = std::string("Layer_") + slots[i][1];
+        names.insert(names.end(), {slots[i][0], count, std::string("Layer_No_") + slots[i][2],
+                                   "lock_prop" + n, "Layer_PropChoice" + n, "prop" + n + "_choice",
+                                   count + "/prop" + n + "_num" + countSuffix});
+    }
+    return names;
+}
+
+Names potions() {
+    Names names;
+    for (const char* c : {"red", "yellow", "blue"}) {
+        const std::string colour = c;
+        // The red potion's picture is spelled in lower case.
+        const std::string picture = colour == "red" ? "red_image" : colour + "_Image";
+        const std::string brew = colour + "_brew";
+        names.insert(names.end(), {colour + "_magic", picture, colour + "_choice", colour + "_frame",
+                                   "Button_" + colour + "_help", brew, brew + "/" + brew + "_pointer",
+                                   brew + "/" + brew + "_time", brew + "/" + brew + "_ring"});
+    }
+    return names;
+}
+
+Names levelMap() {
+    Names names = {"Life_Light",
+                   "Panel_Top",
+                   "AtlasLabel_Life_num",
+                   "Full",
+                   "AtlasLabel_minute",
+                   "Colon",
+                   "AtlasLabel_Sec",
+                   "adLife_Button",
+                   "Image_64",
+                   "BitmapLabel_62",
+                   "addGold_Button",
+                   "CountDown_Limit",
+                   "Button_Limit",
+                   "Image_level_Login",
+                   "Image_limit",
+                   "Image_level_rewad",
+                   "magic_school",
+                   "Button_Pets",
+                   "Button_Login",
+                   "Button_Level_reward",
+                   "Button_xianshi",
+                   SelectLevel::kScrollViewName};
+    for (int k = 0; k < 8; ++k)
+        names.push_back(std::string(SelectLevel::kScrollViewName) + "/bg" + std::to_string(k));
+    for (int gate = 1; gate <= 10; ++gate) names.push_back("Button_difficulty" + std::to_string(gate));
+    return names;
+}
+
+std::vector<LayoutWidgets::Entry> makeTable() {
+    return {
+        {StartLayer::kLayoutFile,
+         {"Button_start", "ProgressBar_8", "Image_BarBg", "Button_zireRovu_moregame",
+          "Button_zireRovu_about"}},
+        {CAboutLayer::kLayoutFile, {"Button_exit"}},
+        {ExitGame::kLayoutFile, {"Button_exit_yes", "Button_exit_no"}},
+        {PBGameSet::kLayoutFile,
+         {"Image_set_button", "Image_setButton_bg", "Image_setButton_bg/Button_music",
+          "Image_setButton_bg/Button_sound", "Image_setButton_bg/Button_exit", "Button_music/Image_logo",
+          "Button_sound/Image_logo"}},
+        {PauseLayer::kLayoutFile, {"Button_Resume", "Button_exit"}},
+        {SelectLevel::kLayoutFile, levelMap()},
+        {StartLevel::kLayoutFile, preLevel("")},
+        {LockLevel::kLayoutFile, joined(preLevel("_fnt"), potions())},
+        {StartLevel::kRankingFile, {}},
+        {HeartLayer::kLayoutFile, {}},
+        {BuyCoin::kLayoutFile, {}},
+        {kTopHud,
+         {"Image_top_bg", "Image_level", "Image_level/AtlasLabel_num", "Image_holes", "Image_save",
+          "Image_ghost", "Image_hit", "AtlasLabel_target", "AtlasLabel_scroe", "ProgressBar_star",
+          "Button_star_1", "Button_star_2", "Button_star_3", "Image_star_1_bg", "Image_star_2_bg",
+          "Image_collect_all", "Image_roof"}},
+        {kBottomBar, bottomBar()},
+        {kLauncher,
+         {"Image_ball_0", "Image_ball_1", "Image_ball_2", "Image_ball_3", "Image_change",
+          "AtlasLabel_ball_number", "Image_shoot"}},
+        {GamePotBefore::kLayoutFile, {"Panel_drop_score", "Panel_drop_score_double"}},
+        {GamePotAfter::kLayoutFile, {}},
+        {CGameWin::kLayoutFile, joined(resultDialog(), {"Label_Score", "star1", "star2", "star3"})},
+        {CGameOver::kLayoutFile, resultDialog()},
+    };
+}
+
+// The first widget named `name` in the tree of `w`, itself included, in the
+// order a name lookup walks it.
+const eng::ui::WidgetDesc* seek(const eng::ui::WidgetDesc& w, std::string_view name) {
+    if (w.name == name) return &w;
+    for (const eng::ui::WidgetDesc& child : w.children)
+        if (const eng::ui::WidgetDesc* found = seek(child, name)) return found;
+    return nullptr;
+}
+
+bool has(const eng::ui::WidgetDesc& root, std::string_view path) {
+    const eng::ui::WidgetDesc* at = &root;
+    for (size_t start = 0; at && start <= path.size();) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        at = seek(*at, path.substr(start, end - start));
+        start = end + 1;
+    }
+    return at != nullptr;
+}
+
+}  // namespace
+
+const std::vector<LayoutWidgets::Entry>& LayoutWidgets::table() {
+    static const std::vector<Entry> entries = makeTable();
+    return entries;
+}
+
+std::vector<std::string> LayoutWidgets::missing(const eng::ui::WidgetDesc& root, const Entry& entry) {
+    std::vector<std::string> out;
+    for (const std::string& name : entry.names)
+        if (!has(root, name)) out.push_back(name);
+    return out;
+}
