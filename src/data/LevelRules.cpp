@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kColumns = 11;
-constexpr int kRows = 40;
+constexpr int kRows = 100;
 constexpr int kGridCells = kColumns * kRows;
 constexpr int kMaxStarScore = 999999;
 constexpr int kMaxShots = 99;

@@ -2,8 +2,9 @@
 // values of its key line and of the four cells of each bubble line.
 //
 // The ranges come from the grid and the play rules: 11 columns (0..10);
-// rows within 40 of the top either way (the deepest real level reaches row
-// 20; a row above the ceiling is dropped outside the wheel mode); offsets
+// rows within 100 of the top either way (the deepest real level reaches
+// row 20, the deepest test board 86; a row above the ceiling is dropped
+// outside the wheel mode); offsets
 // within the grid's width and depth either way; 1..99 shots (one launcher
 // bubble each; the opening shows three, but fewer still end the level); a
 // goal of at most one unit per cell of the grid; star scores of 1..999 999

@@ -68,13 +68,13 @@ const OutOfRange kOutOfRange[] = {
     {"Column", "0,19,3,6,100,200,300,0,0", "0,2147483647,0,0",
      "line 4, cell 2: column: 2147483647 is outside 0..10"},
     {"Row", "0,19,3,6,100,200,300,0,0", "0,1,2147483647,0",
-     "line 4, cell 3: row: 2147483647 is outside -40..40"},
+     "line 4, cell 3: row: 2147483647 is outside -100..100"},
     {"ColumnOffset", "0,19,3,6,100,200,300,2147483647,0", "0,5,0,0",
      "line 2, cell 8: column offset: 2147483647 is outside -10..10"},
     {"NegativeColumnOffset", "0,19,3,6,100,200,300,-2147483648,0", "0,5,0,0",
      "line 2, cell 8: column offset: -2147483648 is outside -10..10"},
     {"WheelRowOffset", "2,19,3,6,100,200,300,5,2147483647", "49,5,5,0",
-     "line 2, cell 9: row offset: 2147483647 is outside -40..40"},
+     "line 2, cell 9: row offset: 2147483647 is outside -100..100"},
 };
 
 void PrintTo(const OutOfRange& c, std::ostream* os) { *os << c.what; }

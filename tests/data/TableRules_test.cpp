@@ -48,33 +48,33 @@ Lines brokenMap(const std::string& text) {
 
 TEST(TableRules, ALevelFileNamesEachBrokenNumberByLineAndCell) {
     const std::string text =
-        "Level 001\n\n0,x,3,6,100,200,300,0,0\nkind,column,row,overlay\n0,1,0,0\n\n0,11,0,0\n30,2,-41,7\n";
+        "Level 001\n\n0,x,3,6,100,200,300,0,0\nkind,column,row,overlay\n0,1,0,0\n\n0,11,0,0\n30,2,-101,7\n";
     EXPECT_EQ(brokenLevel(text), (Lines{"line 3, cell 2: shots: \"x\" is not a whole number",
                                         "line 7, cell 2: column: 11 is outside 0..10",
                                         "line 8, cell 1: kind: 30 is outside 0..8 or 49..64",
-                                        "line 8, cell 3: row: -41 is outside -40..40",
+                                        "line 8, cell 3: row: -101 is outside -100..100",
                                         "line 8, cell 4: overlay: 7 is outside 0..2 or 4"}));
 }
 
 TEST(TableRules, EachLevelValueHasItsRange) {
-    const std::string values[] = {"4", "100", "6", "441", "0", "1000000", "-1", "11", "-41"};
+    const std::string values[] = {"4", "100", "6", "1101", "0", "1000000", "-1", "11", "-101"};
     std::string line;
     for (const std::string& v : values) line += (line.empty() ? "" : ",") + v;
     EXPECT_EQ(
         brokenLevel("Level\n" + line + "\nplaceholder\n1,2,3,0\n"),
         (Lines{"line 2, cell 1: mode: 4 is outside 0..3", "line 2, cell 2: shots: 100 is outside 1..99",
-               "line 2, cell 3: colours: 6 is outside 1..5", "line 2, cell 4: goal: 441 is outside 1..440",
+               "line 2, cell 3: colours: 6 is outside 1..5", "line 2, cell 4: goal: 1101 is outside 1..1100",
                "line 2, cell 5: star score 1: 0 is outside 1..999999",
                "line 2, cell 6: star score 2: 1000000 is outside 1..999999",
                "line 2, cell 7: star score 3: -1 is outside 1..999999",
                "line 2, cell 8: column offset: 11 is outside -10..10",
-               "line 2, cell 9: row offset: -41 is outside -40..40"}));
+               "line 2, cell 9: row offset: -101 is outside -100..100"}));
 }
 
 TEST(TableRules, LevelsThatPlayAsTheyShouldBreakNoRule) {
     for (const char* text : {"Level\n3,25,4,2,100,200,300,0,0\nplaceholder\n50,4,2,0\n1,0,0,0\n",
-                             "Level\r\n2,99,5,1,1,2,999999,10,40\r\nx\r\n49,10,40,4\r\n64,0,-40,0\r\n",
-                             "Level\n0,1,1,440,1,2,3,-10,-40\nno bubbles\n"})
+                             "Level\r\n2,99,5,1,1,2,999999,10,100\r\nx\r\n49,10,100,4\r\n64,0,-100,0\r\n",
+                             "Level\n0,1,1,1100,1,2,3,-10,-100\nno bubbles\n"})
         EXPECT_EQ(brokenLevel(text), Lines{}) << text;
 }
 
