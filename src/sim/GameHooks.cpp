@@ -18,6 +18,7 @@
 #include "src/sim/PlayHooks.h"
 #include "src/sim/ResourcePaths.h"
 #include "src/sim/StoreSnapshot.h"
+#include "src/sim/player/AutoPlayer.h"
 
 namespace sim {
 
@@ -101,6 +102,7 @@ void registerGameHooks(HarnessHooks& hooks) {
     hooks.prepareGame = [](const HarnessOptions& options) {
         GameStore::open(options.dataDir.empty() ? GameStore::defaultDataDir() : options.dataDir);
         GameUtil::setFixedSeed(options.seed);
+        setUpAutoPlayer(options.player, options.seed);
     };
     hooks.setStoreValue = setStoreValue;
     hooks.makeGame = [](const HarnessOptions& options) -> std::unique_ptr<eng::Application> {

@@ -12,6 +12,10 @@
 
 namespace sim {
 
+// Who --autoplay is: the expert weighs every direction and aims perfectly;
+// the casual player looks at a few targets and aims with a person's hand.
+enum class PlayerProfile { Expert, Casual };
+
 struct HarnessOptions {
     bool help = false;
     bool headless = false;
@@ -31,6 +35,7 @@ struct HarnessOptions {
     // Input script ("-" = standard input).
     std::string script;
     bool autoplay = false;
+    PlayerProfile player = PlayerProfile::Expert;
     std::optional<int64_t> maxFrames;
     // Snapshot at exit ("-" = standard output).
     std::string dump;
