@@ -19,6 +19,7 @@
 #include "src/sim/ResourcePaths.h"
 #include "src/sim/StoreSnapshot.h"
 #include "src/sim/TitleFiles.h"
+#include "src/sim/player/AutoPlayer.h"
 
 namespace sim {
 
@@ -102,6 +103,7 @@ void registerGameHooks(HarnessHooks& hooks) {
     hooks.prepareGame = [](const HarnessOptions& options) {
         GameStore::open(options.dataDir.empty() ? GameStore::defaultDataDir() : options.dataDir);
         GameUtil::setFixedSeed(options.seed);
+        setUpAutoPlayer(options.player, options.seed);
     };
     hooks.setStoreValue = setStoreValue;
     hooks.gameFilesPresent = titleFilesPresent;

@@ -16,6 +16,10 @@ namespace sim {
 // an advance_clock line.
 inline constexpr int64_t kLastEpoch = 253402300799;
 
+// Who --autoplay is: the expert weighs every direction and aims perfectly;
+// the casual player looks at a few targets and aims with a person's hand.
+enum class PlayerProfile { Expert, Casual };
+
 struct HarnessOptions {
     bool help = false;
     bool headless = false;
@@ -35,6 +39,7 @@ struct HarnessOptions {
     // Input script ("-" = standard input).
     std::string script;
     bool autoplay = false;
+    PlayerProfile player = PlayerProfile::Expert;
     std::optional<int64_t> maxFrames;
     // Snapshot at exit ("-" = standard output).
     std::string dump;

@@ -16,6 +16,9 @@ struct OptionRule {
     const char* argument;  // null for a flag
     const char* help;
     Apply apply;
+    // Set when the value may be left out; it is then this. A value given
+    // must follow '=', so the next argument is never taken for it.
+    const char* fallback = nullptr;
 };
 
 bool parseInteger(const std::string& text, int64_t lo, int64_t hi, int64_t& out) {
@@ -82,6 +85,17 @@ std::string applyBoosters(HarnessOptions& o, const std::string& v) {
     return {};
 }
 
+std::string applyAutoplay(HarnessOptions& o, const std::string& v) {
+    if (v == "expert")
+        o.player = PlayerProfile::Expert;
+    else if (v == "casual")
+        o.player = PlayerProfile::Casual;
+    else
+        return "expects expert or casual";
+    o.autoplay = true;
+    return {};
+}
+
 const std::vector<OptionRule>& table() {
     static const std::vector<OptionRule> rules = {
         {"--headless", nullptr, "no window and no audio device; frames run back to back (dt 1/40 s)",
@@ -101,8 +115,9 @@ const std::vector<OptionRule>& table() {
         {"--boosters", "a,b,c", "the three start boosters that --start-level uses", applyBoosters},
         {"--script", "FILE", "input script, one JSON object per line ('-' = standard input)",
          text(&HarnessOptions::script)},
-        {"--autoplay", nullptr, "the built-in player aims and shoots until the level ends",
-         flag(&HarnessOptions::autoplay)},
+        {"--autoplay", "PROFILE",
+         "the built-in player aims and shoots until the level ends (expert, the default, or casual)",
+         applyAutoplay, "expert"},
         {"--max-frames", "N", "stop after N frames", integer(&HarnessOptions::maxFrames, 0, 1000000000)},
         {"--dump", "FILE", "write the state snapshot at exit ('-' = standard output)",
          text(&HarnessOptions::dump)},
@@ -120,6 +135,11 @@ const std::vector<OptionRule>& table() {
         {"--help", nullptr, "show this list", flag(&HarnessOptions::help)},
     };
     return rules;
+}
+
+std::string argumentHelp(const OptionRule& rule) {
+    if (!rule.argument) return {};
+    return rule.fallback ? std::string("[=") + rule.argument + "]" : std::string(" ") + rule.argument;
 }
 
 const OptionRule* find(const std::string& name) {
@@ -151,6 +171,8 @@ OptionParseResult parseOptions(const std::vector<std::string>& args) {
         if (rule->argument) {
             if (eq != std::string::npos) {
                 value = arg.substr(eq + 1);
+            } else if (rule->fallback) {
+                value = rule->fallback;
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
@@ -175,8 +197,7 @@ std::string optionsHelp() {
     std::ostringstream out;
     out << "usage: orbglimmers [options]\n\n";
     for (const OptionRule& rule : table()) {
-        std::string head =
-            std::string("  ") + rule.name + (rule.argument ? std::string(" ") + rule.argument : "");
+        std::string head = std::string("  ") + rule.name + argumentHelp(rule);
         out << head;
         out << std::string(head.size() < 26 ? 26 - head.size() : 1, ' ') << rule.help << '\n';
     }

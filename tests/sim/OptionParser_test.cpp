@@ -39,6 +39,19 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const HarnessOptions& o) {
                      EXPECT_TRUE(o.headless && o.autoplay && o.noVideo && o.stats && o.verbose && o.demo &&
                                  o.checkData && o.help);
+                     EXPECT_EQ(o.player, sim::PlayerProfile::Expert);
+                 }},
+        GoodCase{"casualPlayer",
+                 {"--autoplay=casual"},
+                 [](const HarnessOptions& o) {
+                     EXPECT_TRUE(o.autoplay);
+                     EXPECT_EQ(o.player, sim::PlayerProfile::Casual);
+                 }},
+        GoodCase{"expertPlayerNamed",
+                 {"--autoplay=expert"},
+                 [](const HarnessOptions& o) {
+                     EXPECT_TRUE(o.autoplay);
+                     EXPECT_EQ(o.player, sim::PlayerProfile::Expert);
                  }},
         GoodCase{"values",
                  {"--data-dir", "/tmp/d", "--seed", "-7", "--clock=1700000000", "--max-frames", "0",
@@ -85,19 +98,22 @@ TEST_P(BadOptionsTest, IsRefusedWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadOptionsTest,
-    ::testing::Values(BadCase{{"--fly"}, "unknown option '--fly'"}, BadCase{{"level7"}, "unknown option"},
-                      BadCase{{"--max-frames"}, "--max-frames expects N"},
-                      BadCase{{"--max-frames", "-1"}, "--max-frames"},
-                      BadCase{{"--max-frames", "12x"}, "'12x'"}, BadCase{{"--seed", ""}, "--seed"},
-                      BadCase{{"--clock", "99999999999999"}, "--clock"},
-                      BadCase{{"--start-level", "0"}, "--start-level"},
-                      BadCase{{"--headless=yes"}, "takes no value"}, BadCase{{"--set", "=5"}, "KEY=VALUE"},
-                      BadCase{{"--set", "GOLD"}, "KEY=VALUE"}, BadCase{{"--dump", ""}, "--dump"},
-                      BadCase{{"--start-level", "1", "--boosters", "1,2"}, "three"},
-                      BadCase{{"--start-level", "1", "--boosters", "1,2,3,4"}, "three"},
-                      BadCase{{"--start-level", "1", "--boosters", "1,2,"}, "three"},
-                      BadCase{{"--potion", "1"}, "need --start-level"},
-                      BadCase{{"--demo", "--start-level", "3"}, "--demo"}));
+    ::testing::Values(
+        BadCase{{"--fly"}, "unknown option '--fly'"}, BadCase{{"level7"}, "unknown option"},
+        BadCase{{"--max-frames"}, "--max-frames expects N"}, BadCase{{"--max-frames", "-1"}, "--max-frames"},
+        BadCase{{"--max-frames", "12x"}, "'12x'"}, BadCase{{"--seed", ""}, "--seed"},
+        BadCase{{"--clock", "99999999999999"}, "--clock"}, BadCase{{"--start-level", "0"}, "--start-level"},
+        BadCase{{"--headless=yes"}, "takes no value"},
+        BadCase{{"--autoplay=fast"}, "--autoplay expects expert or casual"},
+        BadCase{{"--autoplay="}, "expects expert or casual"},
+        // A profile follows '=' only; the next argument is never taken for one.
+        BadCase{{"--autoplay", "casual"}, "unknown option 'casual'"}, BadCase{{"--set", "=5"}, "KEY=VALUE"},
+        BadCase{{"--set", "GOLD"}, "KEY=VALUE"}, BadCase{{"--dump", ""}, "--dump"},
+        BadCase{{"--start-level", "1", "--boosters", "1,2"}, "three"},
+        BadCase{{"--start-level", "1", "--boosters", "1,2,3,4"}, "three"},
+        BadCase{{"--start-level", "1", "--boosters", "1,2,"}, "three"},
+        BadCase{{"--potion", "1"}, "need --start-level"},
+        BadCase{{"--demo", "--start-level", "3"}, "--demo"}));
 
 TEST(OptionsHelpTest, ListsEveryOption) {
     std::string help = sim::optionsHelp();

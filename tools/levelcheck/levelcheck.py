@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Plays levels with the game's built-in player and reports how they play.
+"""Plays levels with the game's two built-in players, the casual player and
+the expert, and reports how they play.
 
     python3 tools/levelcheck/levelcheck.py --levels 1-200 --seeds 3
     python3 tools/levelcheck/levelcheck.py --levels 1,5,9 --json figures.json
-    python3 tools/levelcheck/levelcheck.py --levels 1-20 --calibrate
+    python3 tools/levelcheck/levelcheck.py --levels 1-20 --seeds 30 --check-seeds 20 --calibrate
 
-Every run is `orbglimmers --headless --autoplay` on one level and one seed
-in a fresh data folder. A run's problems:
+Every run is `orbglimmers --headless --autoplay=PROFILE` on one level and one
+seed in a fresh data folder; the figures come from seeds 1..--seeds, and the
+check on unseen seeds plays the levels whose mode is built again on seeds
+1001..1000+--check-seeds, which calibration never sees. A run's problems:
   crash        the program died on a signal, exited non-zero, wrote no dump
                or hung for 10 minutes
   stuck        --max-frames ran out before a result dialog opened
@@ -16,7 +19,8 @@ in a fresh data folder. A run's problems:
 --calibrate tunes shots and star scores by the rule in calibration.py on
 the chosen levels whose mode is built, stores them in
 tools/levels/calibration.csv, writes the levels again with make_levels.py
-and checks them once more.
+and checks them once more. The report gets the difficulty curve as a picture
+beside it (levels-curve.svg).
 """
 
 import argparse
@@ -31,6 +35,8 @@ import tempfile
 import time
 
 import calibration
+import chart
+import pattern
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 LEVELS_TOOL = os.path.join(ROOT, "tools", "levels")
@@ -46,6 +52,11 @@ RUN_TIMEOUT = 600
 # Today classic mode with colour bubbles, clouds and bat carriers is fully built.
 BUILT_MODES = {0}
 BUILT_KINDS = set(range(5)) | {make_levels.KINDS["cloud"], make_levels.KINDS["bat"]}
+PROFILES = calibration.PROFILES
+CHECK_FIRST_SEED = 1001
+# What every level whose mode is built must reach on the unseen seeds.
+CHECK_SHARES = {"casual": 1.0 / 3.0, "expert": 0.80}
+CHART_NAME = "levels-curve.svg"
 
 
 def parse_levels(text):
@@ -88,7 +99,7 @@ def read_dump(path):
         return None
 
 
-def play_once(program, res, level, seed, max_frames):
+def play_once(program, res, profile, level, seed, max_frames):
     scratch = tempfile.mkdtemp(prefix="og-levelcheck-")
     try:
         dump = os.path.join(scratch, "dump.json")
@@ -96,7 +107,7 @@ def play_once(program, res, level, seed, max_frames):
         with open(script, "w", encoding="utf-8") as f:
             f.write(run_script(dump, max_frames))
         cmd = [program, "--headless", "--data-dir", os.path.join(scratch, "data"), "--res", res,
-               "--clock", str(CLOCK), "--start-level", str(level), "--seed", str(seed), "--autoplay",
+               "--clock", str(CLOCK), "--start-level", str(level), "--seed", str(seed), "--autoplay=" + profile,
                "--max-frames", str(max_frames), "--script", script, "--dump", dump]
         try:
             done = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -104,8 +115,10 @@ def play_once(program, res, level, seed, max_frames):
             code, stderr = done.returncode, done.stderr.decode("utf-8", "replace")
         except subprocess.TimeoutExpired:
             code, stderr = -signal.SIGKILL, "killed after %d s of wall time" % RUN_TIMEOUT
-        return judge_run(level, seed, code, stderr, read_dump(dump + ".start"), read_dump(dump + ".goal"),
-                         read_dump(dump), max_frames)
+        run = judge_run(level, seed, code, stderr, read_dump(dump + ".start"), read_dump(dump + ".goal"),
+                        read_dump(dump), max_frames)
+        run["profile"] = profile
+        return run
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
@@ -137,22 +150,40 @@ def judge_run(level, seed, code, stderr, start, goal, end, max_frames):
     return run
 
 
+# A run depends only on the program, the level file, the player and the seed,
+# so one already played with the same level file is not played again.
+_PLAYED = {}
+
+
+def _level_text(res, level):
+    with open(os.path.join(res, "LevelData", "Level_%03d.csv" % level), encoding="utf-8") as f:
+        return f.read()
+
+
 def play_all(program, res, levels, seeds, jobs, max_frames):
-    tasks = [(n, s) for n in levels for s in range(1, seeds + 1)]
+    """{profile: {level: [runs]}} of both players on every level and seed."""
+    tasks = [(p, n, s, (program, max_frames, p, n, s, _level_text(res, n)))
+             for n in levels for p in PROFILES for s in seeds]
+    fresh = [t for t in tasks if t[3] not in _PLAYED]
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        runs = list(pool.map(lambda t: play_once(program, res, t[0], t[1], max_frames), tasks))
-    by_level = {n: [] for n in levels}
-    for r in runs:
-        by_level[r["level"]].append(r)
-    return by_level
+        runs = pool.map(lambda t: play_once(program, res, t[0], t[1], t[2], max_frames), fresh)
+        for t, run in zip(fresh, runs):
+            _PLAYED[t[3]] = run
+    played = {p: {n: [] for n in levels} for p in PROFILES}
+    for p, n, _, key in tasks:
+        played[p][n].append(_PLAYED[key])
+    return played
 
 
 # ---------------------------------------------------------------- figures
 
+def level_path(n):
+    return "res/LevelData/Level_%03d.csv" % n
+
+
 def level_file(root, n):
     """(mode, file shots, stars, kinds) of a committed level file."""
-    path = os.path.join(root, "res", "LevelData", "Level_%03d.csv" % n)
-    with open(path, encoding="utf-8") as f:
+    with open(os.path.join(root, level_path(n)), encoding="utf-8") as f:
         lines = f.read().splitlines()
     head = [int(v) for v in lines[1].split(",")]
     kinds = {int(ln.split(",")[0]) for ln in lines[3:] if ln}
@@ -176,9 +207,10 @@ def summarise(n, runs, info):
         "shots_used_median": calibration.percentile(used, 50),
         "spare_median": calibration.percentile(spare, 50),
         "score": [calibration.percentile(scores, p) for p in (10, 50, 90)],
-        "win_score": [calibration.percentile(win_scores, p) for p in (10, 50, 90)],
+        "win_score": [calibration.percentile(win_scores, p) for p in (5, 50, 90)],
         "win_scores": win_scores, "stars": info["stars"],
         "stars_earned": [sum(1 for r in runs if r["stars"] == k) for k in range(4)],
+        "won_with_a_star": sum(1 for r in wins if r["stars"] >= 1),
         "problems": problems,
         "crashes": [r["crash"] for r in runs if "crash" in r],
     }
@@ -204,33 +236,169 @@ def cell(value, digits=0):
     return "%.*f" % (digits, value)
 
 
-def report_text(figures, infos, command, wall):
+def seed_list(seeds):
+    """1,2,3,5 -> "1-3,5"."""
+    parts, ordered = [], sorted(seeds)
+    start = prev = ordered[0]
+    for s in ordered[1:] + [None]:
+        if s is not None and s == prev + 1:
+            prev = s
+            continue
+        parts.append(str(start) if start == prev else "%d-%d" % (start, prev))
+        if s is not None:
+            start = prev = s
+    return ",".join(parts)
+
+
+def problems_text(level_figures):
+    found = []
+    for p in PROFILES:
+        for problem, seeds in sorted(level_figures[p]["problems"].items()):
+            found.append("%s %s (%s)" % (p, problem, seed_list(seeds)))
+    return "; ".join(found) or "-"
+
+
+def seed_words(seeds):
+    return "%d..%d" % (seeds[0], seeds[-1]) if seeds else "none"
+
+
+def rates_of(level_figures):
+    return {p: level_figures[p]["win_rate"] for p in PROFILES}
+
+
+def curve_of(figures):
+    """The built levels' curve for pattern.py."""
+    return [{"level": f["level"], "shots": f["shots"], "casual": f["casual"]["win_rate"],
+             "expert": f["expert"]["win_rate"], "casual_spare": f["casual"]["spare_median"]}
+            for f in figures if f["built"]]
+
+
+def for_redesign(figures):
+    """The built levels that shots cannot tune: {"floor": those that miss a
+    player's floor at their shots, "target": those that reach the floors
+    but not the targets with the most shots allowed}."""
+    design, difficulty = design_shots(), design_difficulty()
+    found = {"floor": [], "target": []}
+    for f in figures:
+        n = f["level"]
+        if not f["built"]:
+            continue
+        rates, wanted = rates_of(f), calibration.targets(n, difficulty[n])
+        if calibration.misses_a_floor(n, rates):
+            found["floor"].append(n)
+        elif f["shots"] == calibration.shot_bounds(design[n])[1] and any(rates[p] < wanted[p] for p in PROFILES):
+            found["target"].append(n)
+    return found
+
+
+def level_table(figures):
+    out = ["| level | mode | shots | casual wins | expert wins | casual shots used | casual wins p5/p50 "
+           "| expert wins p50 | stars 1/2/3 | casual earned 0/1/2/3 | problems |",
+           "|---|---|---|---|---|---|---|---|---|---|---|"]
+    for f in figures:
+        c, e = f["casual"], f["expert"]
+        out.append("| %d | %s | %s | %.0f %% | %.0f %% | %s | %s | %s | %s | %s | %s |" % (
+            f["level"], make_levels.MODE_WORDS.get(f["mode"], "?"), cell(f["shots"]), 100 * c["win_rate"],
+            100 * e["win_rate"], cell(c["shots_used_median"]),
+            "/".join(cell(v) for v in c["win_score"][:2]), cell(e["win_score"][1]),
+            "/".join(str(s) for s in f["stars"]), "/".join(str(k) for k in c["stars_earned"]),
+            problems_text(f)))
+    return out
+
+
+def hidden_check_lines(hidden, seeds, redesign):
+    if hidden is None:
+        return []
+    failing = [h for h in hidden if not h["passes"]]
+    listed = sum(h["level"] in redesign["floor"] + redesign["target"] for h in failing)
+    out = ["## Check on unseen seeds", "",
+           "The levels whose mode is built, played again by both players on seeds %s, which calibration" % (
+               seed_words(seeds)),
+           "never sees: each must be won by the casual player in at least a third of its runs and by the",
+           "expert in at least 80 %%. %d of %d levels pass%s." % (
+               len(hidden) - len(failing), len(hidden),
+               "" if not failing else "; failing: %s (%d of them listed for redesign above)" % (
+                   ", ".join(str(h["level"]) for h in failing), listed)),
+           "", "| level | casual wins | expert wins | passes |", "|---|---|---|---|"]
+    for h in hidden:
+        out.append("| %d | %d of %d | %d of %d | %s |" % (
+            h["level"], h["wins"]["casual"], h["runs"], h["wins"]["expert"], h["runs"],
+            "yes" if h["passes"] else "no"))
+    return out + [""]
+
+
+def first_level_lines(figures, hidden):
+    first = next((f for f in figures if f["level"] == 1), None)
+    if first is None:
+        return []
+    c = first["casual"]
+    out = ["## Level 1 from a fresh store", "",
+           "Every run starts from a fresh data folder. On the calibration's seeds the casual player won level 1",
+           "in %d of %d runs, and %d of those wins earned at least one star (star 1 is %d)." % (
+               c["wins"], c["runs"], c["won_with_a_star"], first["stars"][0])]
+    unseen = next((h for h in hidden or [] if h["level"] == 1), None)
+    if unseen:
+        out.append("On the unseen seeds it won %d of %d runs, %d of them with at least one star." % (
+            unseen["wins"]["casual"], unseen["runs"], unseen["casual_starred"]))
+    return out + [""]
+
+
+def pattern_lines(figures, gates):
+    curve = curve_of(figures)
+    spikes = pattern.spikes_after_gates(curve, gates)
+    lulls = pattern.trivial_runs(curve, gates)
+    redesign = for_redesign(figures)
+    out = ["## Where the curve breaks the pattern", "",
+           "A saga rests after a gate and keeps asking something of the player: listed are the first %d" % (
+               pattern.REST_LEVELS),
+           "built levels after a gate that the casual player wins %d points less often than the median of" % (
+               100 * pattern.SPIKE_DROP),
+           "their band (the levels up to the next gate), and runs of %d or more trivial levels in a row" % (
+               pattern.TRIVIAL_RUN),
+           "(both players win every run with at least half the shots left) from the first gate on.", ""]
+    out += ["- spike after gate %d: `%s`, casual wins %.0f %% against its band's %.0f %%" % (
+        gates.index(g) + 1, level_path(n), 100 * rate, 100 * median) for n, g, rate, median in spikes]
+    out += ["- trivial run: %s" % ", ".join("`%s`" % level_path(n) for n in run) for run in lulls]
+    if not spikes and not lulls:
+        out.append("- none")
+    out += ["", "For redesign, as no shot count tunes them: levels a player wins less often than its floor",
+            "at their shots: %s; levels that reach the floors but not the targets with the most shots" % (
+                ", ".join(str(n) for n in redesign["floor"]) or "none"),
+            "allowed: %s." % (
+                ", ".join(str(n) for n in redesign["target"]) or "none"), ""]
+    return out
+
+
+def report_text(figures, infos, command, wall, seeds, hidden, check_seeds, gates):
     out = ["# Level check", "",
-           "Written by `tools/levelcheck/levelcheck.py`; every level played with the built-in player,",
-           "each run in a fresh data folder. Regenerate with:", "", "    " + command, "",
+           "Written by `tools/levelcheck/levelcheck.py`; every level played by both built-in players, the",
+           "casual player (`--autoplay=casual`) and the expert (`--autoplay`), each run in a fresh data",
+           "folder. Regenerate with:", "", "    " + command, "",
            "Calibration rule (`--calibrate`, from `tools/levelcheck/calibration.py`; only levels whose mode",
            "is built are calibrated, and the results go to `tools/levels/calibration.csv`):", ""] + \
         calibration.RULE.splitlines() + ["",
+           "The figures below come from seeds %s for each level and player (the calibration's seeds)." % (
+               seed_words(seeds)),
            "Problems: crash (signal, non-zero exit or no dump), stuck (the frame cap came before a result),",
-           "no progress (a run not won whose goal progress ended where it started); the seeds follow.", "",
-           "Shots used: the median over the winning runs of the shots spent when the goal was reached.",
-           "Scores are percentiles 10/50/90; stars are the level's star scores; earned counts the runs that",
-           "ended with 0/1/2/3 stars.", "",
+           "no progress (a run not won whose goal progress ended where it started); the player and the",
+           "seeds follow.", "",
+           "Shots used: the casual player's median over its winning runs of the shots spent when the goal",
+           "was reached. Scores are the percentiles of the winning runs; stars are the level's star",
+           "scores; earned counts the casual player's runs that ended with 0/1/2/3 stars.", "",
            "Wall time: %.1f s." % wall, "",
-           "| level | mode | shots | win rate | shots used | score p10/p50/p90 | wins p10/p50/p90 | stars 1/2/3 "
-           "| earned 0/1/2/3 | problems |",
-           "|---|---|---|---|---|---|---|---|---|---|"]
-    for f in figures:
-        problems = "; ".join("%s (%s)" % (p, ",".join(str(s) for s in seeds))
-                             for p, seeds in sorted(f["problems"].items())) or "-"
-        out.append("| %d | %s | %s | %.0f %% | %s | %s | %s | %s | %s | %s |" % (
-            f["level"], make_levels.MODE_WORDS.get(f["mode"], "?"), cell(f["shots"]), 100 * f["win_rate"],
-            cell(f["shots_used_median"]), "/".join(cell(v) for v in f["score"]),
-            "/".join(cell(v) for v in f["win_score"]), "/".join(str(s) for s in f["stars"]),
-            "/".join(str(k) for k in f["stars_earned"]), problems))
-    crashes = [(f["level"], c) for f in figures for c in f["crashes"]]
+           "## The curve", "",
+           "![Win rates of both players and shots by level, with the gates](%s)" % CHART_NAME, "",
+           "`%s`: above, the win rates by level of the casual player (orange) and the expert (blue) on" % (
+               CHART_NAME),
+           "the levels whose mode is built, with their floors dashed; below, the shots of every level; the",
+           "ten gates as purple lines through both. Circled: levels that break the pattern (below); crossed:",
+           "levels for redesign (below).", ""]
+    out += pattern_lines(figures, gates) + first_level_lines(figures, hidden) + \
+        hidden_check_lines(hidden, check_seeds, for_redesign(figures))
+    out += ["## Levels", ""] + level_table(figures)
+    crashes = [(f["level"], p, c) for f in figures for p in PROFILES for c in f[p]["crashes"]]
     if crashes:
-        out += ["", "## Crashes", ""] + ["- level %d: %s" % (n, c.replace("\n", " ")) for n, c in crashes]
+        out += ["", "## Crashes", ""] + ["- level %d, %s: %s" % (n, p, c.replace("\n", " ")) for n, p, c in crashes]
     out += ["", "## Not built yet", "",
             "Levels whose mode or kinds the game does not play yet (today classic mode with colour bubbles,",
             "clouds and bat carriers is fully built); their figures say little until it does.", ""]
@@ -241,10 +409,24 @@ def report_text(figures, infos, command, wall):
     return "\n".join(out) + "\n"
 
 
+def chart_text(figures, gates):
+    curve = curve_of(figures)
+    breaks = [n for n, *_ in pattern.spikes_after_gates(curve, gates)]
+    breaks += [n for run in pattern.trivial_runs(curve, gates) for n in run]
+    rows = [{"level": f["level"], "built": f["built"], "shots": f["shots"], "casual": f["casual"]["win_rate"],
+             "expert": f["expert"]["win_rate"]} for f in figures]
+    redesign = for_redesign(figures)
+    return chart.curve_svg(rows, gates, breaks, redesign["floor"] + redesign["target"])
+
+
 # ---------------------------------------------------------------- calibration
 
 def design_shots():
     return {p.n: make_levels.build_level(p).shots for p in make_levels.parse_design()}
+
+
+def design_difficulty():
+    return {p.n: p.diff for p in make_levels.parse_design()}
 
 
 def regenerate(root):
@@ -253,86 +435,156 @@ def regenerate(root):
         subprocess.run([sys.executable, tool] + args, check=True, stdout=subprocess.DEVNULL)
 
 
+def built_levels(root, levels):
+    return [n for n in levels if level_file(root, n)["mode"] in BUILT_MODES]
+
+
+def win_rates(played, n):
+    return {p: sum(r["result"] == "won" for r in played[p][n]) / len(played[p][n]) for p in PROFILES}
+
+
 def calibrate(args, chosen):
     """Only levels whose mode is built: no shot count wins an unbuilt goal."""
-    levels = [n for n in chosen if level_file(args.root, n)["mode"] in BUILT_MODES]
+    levels = built_levels(args.root, chosen)
     if len(levels) < len(chosen):
         print("calibrating %d levels; %d have a mode that is not built yet" % (len(levels), len(chosen) - len(levels)))
     path = os.path.join(args.root, "tools", "levels", "calibration.csv")
     table = make_levels.read_calibration(path)
-    design = design_shots()
+    design, difficulty = design_shots(), design_difficulty()
+    bounds = {n: calibration.shot_bounds(design[n]) for n in levels}
+    wanted = {n: calibration.targets(n, difficulty[n]) for n in levels}
+
+    def write_shots(shots):
+        for n, count in shots.items():
+            stars = table[n][1:] if n in table else level_file(args.root, n)["stars"]
+            table[n] = (count, *stars)
+        calibration.write(path, table)
+        regenerate(args.root)
+
+    # The most shots first: each winning run shows what it needed.
+    write_shots({n: bounds[n][1] for n in levels})
+    probe = check(args, levels)
+    shots = {}
+    for n in levels:
+        used = {p: [r["shots_used"] for r in probe[p][n] if r["result"] == "won" and r["shots_used"] is not None]
+                for p in PROFILES}
+        runs = {p: len(probe[p][n]) for p in PROFILES}
+        shots[n] = calibration.first_shots(used, runs, wanted[n], bounds[n])
     todo, last = list(levels), {}
     for round_number in range(1, args.rounds + 1):
-        infos = {n: level_file(args.root, n) for n in todo}
+        write_shots({n: shots[n] for n in todo})
         played = check(args, todo)
         changed = []
         for n in todo:
-            f = summarise(n, played[n], infos[n])
-            last[n] = f
-            shots = f["shots"] if f["shots"] is not None else design[n]
-            new = calibration.adjusted_shots(shots, design[n], f["win_rate"], f["spare_median"])
-            stars = table.get(n, (shots, *infos[n]["stars"]))[1:]
-            table[n] = (new, *stars)
-            if new != shots:
+            last[n] = {p: played[p][n] for p in PROFILES}
+            new = calibration.next_shots(shots[n], win_rates(played, n), wanted[n], bounds[n])
+            if new != shots[n]:
+                shots[n] = new
                 changed.append(n)
-        calibration.write(path, table)
-        regenerate(args.root)
-        print("round %d: shots changed on %d of %d levels" % (round_number, len(changed), len(todo)))
+        print("round %d: shots raised on %d of %d levels" % (round_number, len(changed), len(todo)))
         if not changed:
             break
         todo = changed
     # Stars come from runs with the final shot count.
-    stale = [n for n in levels if last[n]["shots"] != table[n][0]]
+    write_shots({n: shots[n] for n in levels})
+    stale = [n for n in levels if last[n]["casual"][0]["shots"] != shots[n]]
     if stale:
-        infos = {n: level_file(args.root, n) for n in stale}
         played = check(args, stale)
-        last.update({n: summarise(n, played[n], infos[n]) for n in stale})
+        last.update({n: {p: played[p][n] for p in PROFILES} for n in stale})
     for n in levels:
-        shots = table[n][0]
-        table[n] = (shots, *calibration.star_scores(last[n]["win_scores"], table[n][1:]))
+        wins = {p: [r["score"] for r in last[n][p] if r["result"] == "won"] for p in PROFILES}
+        table[n] = (shots[n], *calibration.star_scores(wins["casual"], wins["expert"], table[n][1:]))
     calibration.write(path, table)
     regenerate(args.root)
 
 
 # ---------------------------------------------------------------- main
 
-def check(args, levels):
+def check(args, levels, seeds=None):
     res = os.path.join(args.root, "res")
-    return play_all(args.program, res, levels, args.seeds, args.jobs, args.max_frames)
+    seeds = seeds if seeds is not None else calibration_seeds(args)
+    return play_all(args.program, res, levels, seeds, args.jobs, args.max_frames)
+
+
+def calibration_seeds(args):
+    return list(range(1, args.seeds + 1))
+
+
+def check_seeds(args):
+    return list(range(CHECK_FIRST_SEED, CHECK_FIRST_SEED + args.check_seeds))
+
+
+def hidden_check(args, levels):
+    """Each built level's wins on the unseen seeds, and whether it passes."""
+    seeds = check_seeds(args)
+    if not seeds:
+        return None
+    built = built_levels(args.root, levels)
+    played = check(args, built, seeds)
+    out = []
+    for n in built:
+        wins = {p: sum(r["result"] == "won" for r in played[p][n]) for p in PROFILES}
+        starred = sum(r["result"] == "won" and r["stars"] >= 1 for r in played["casual"][n])
+        out.append({"level": n, "runs": len(seeds), "wins": wins, "casual_starred": starred,
+                    "passes": check_passes(wins, len(seeds))})
+    return out
+
+
+def check_passes(wins, runs):
+    """Whether both players' wins ({profile: count} of `runs`) reach their shares."""
+    return all(wins[p] >= CHECK_SHARES[p] * runs - 1e-9 for p in PROFILES)
+
+
+def figures_of(args, played):
+    infos = {n: level_file(args.root, n) for n in args.levels}
+    figures = []
+    for n in args.levels:
+        per = {p: summarise(n, played[p][n], infos[n]) for p in PROFILES}
+        figures.append({"level": n, "mode": infos[n]["mode"], "built": infos[n]["mode"] in BUILT_MODES,
+                        "shots": per["casual"]["shots"], "stars": infos[n]["stars"], **per})
+    return infos, figures
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--levels", type=parse_levels, default=parse_levels("1-200"), help="e.g. 1-20,33")
-    parser.add_argument("--seeds", type=int, default=3, help="runs per level, seeds 1..N")
+    parser.add_argument("--seeds", type=int, default=3, help="runs per level and player, seeds 1..N")
+    parser.add_argument("--check-seeds", type=int, default=0,
+                        help="runs per built level and player on the unseen seeds 1001..1000+N (0: no check)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="runs at once")
     parser.add_argument("--max-frames", type=int, default=40000, help="frames before a run counts as stuck")
     parser.add_argument("--program", default=default_program(), help="the orbglimmers binary")
     parser.add_argument("--root", default=ROOT, help="the source tree whose levels are played")
-    parser.add_argument("--report", help="the report (default ROOT/res/levels-report.md)")
+    parser.add_argument("--report", help="the report (default ROOT/res/levels-report.md); the chart goes beside it")
     parser.add_argument("--json", help="also write the raw figures here")
     parser.add_argument("--calibrate", action="store_true", help="tune shots and stars, then check again")
-    parser.add_argument("--rounds", type=int, default=3, help="shot adjustment rounds of --calibrate")
+    parser.add_argument("--rounds", type=int, default=4, help="shot rounds of --calibrate after the first look")
     args = parser.parse_args()
     if not args.program or not os.access(args.program, os.X_OK):
         sys.exit("levelcheck: no orbglimmers program; build it or pass --program")
+    if args.seeds < 1 or args.check_seeds < 0:
+        sys.exit("levelcheck: --seeds must be at least 1 and --check-seeds at least 0")
+    began = time.monotonic()
     if args.calibrate:
         calibrate(args, args.levels)
-    began = time.monotonic()
     played = check(args, args.levels)
+    hidden = hidden_check(args, args.levels)
     wall = time.monotonic() - began
-    infos = {n: level_file(args.root, n) for n in args.levels}
-    figures = [summarise(n, played[n], infos[n]) for n in args.levels]
+    infos, figures = figures_of(args, played)
+    gates = list(make_levels.GATE_LEVELS)
     command = " ".join(["python3", "tools/levelcheck/levelcheck.py"] + sys.argv[1:])
     report = args.report or os.path.join(args.root, "res", "levels-report.md")
     with open(report, "w", encoding="utf-8") as f:
-        f.write(report_text(figures, infos, command, wall))
+        f.write(report_text(figures, infos, command, wall, calibration_seeds(args), hidden, check_seeds(args),
+                            gates))
+    with open(os.path.join(os.path.dirname(os.path.abspath(report)), CHART_NAME), "w", encoding="utf-8") as f:
+        f.write(chart_text(figures, gates))
     if args.json:
         with open(args.json, "w", encoding="utf-8") as f:
-            json.dump({"wall_seconds": wall, "levels": figures,
-                       "runs": [r for n in args.levels for r in played[n]]}, f, indent=1)
-    print("played %d levels x %d seeds with %d jobs in %.1f s; report %s" % (
-        len(args.levels), args.seeds, args.jobs, wall, report))
+            json.dump({"wall_seconds": wall, "levels": figures, "hidden_check": hidden,
+                       "runs": [r for n in args.levels for p in PROFILES for r in played[p][n]]}, f, indent=1)
+    print("played %d levels x %d seeds x %d players with %d jobs in %.1f s; report %s" % (
+        len(args.levels), args.seeds, len(PROFILES), args.jobs, wall, report))
     return 0
 
 

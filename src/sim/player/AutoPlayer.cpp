@@ -9,6 +9,8 @@
 #include "src/play/rules/GameRevive.h"
 #include "src/play/scene/GameScene.h"
 #include "src/sim/NodeFinder.h"
+#include "src/sim/player/CasualChooser.h"
+#include "src/sim/player/ExpertChooser.h"
 
 namespace sim {
 
@@ -21,6 +23,8 @@ constexpr float kRestSeconds = 0.5f;
 // long at most before the player goes on regardless.
 constexpr float kLongestWait = 3.f;
 constexpr float kFireRise = 300.f;
+// The casual player's draws without a --seed.
+constexpr int64_t kUnseeded = 1;
 
 eng::EventDispatcher& events() { return eng::Director::getInstance().getEventDispatcher(); }
 
@@ -39,7 +43,21 @@ ShotPlan fireShot(const GameScene& play) {
     return {from + eng::Vec2{0.f, kFireRise}, {0.f, 1.f}, {}, 0, 0.f};
 }
 
+std::unique_ptr<ShotChooser> chooserOf(PlayerProfile profile, int64_t seed) {
+    if (profile == PlayerProfile::Casual) return std::make_unique<CasualChooser>(seed);
+    return std::make_unique<ExpertChooser>();
+}
+
+std::unique_ptr<AutoPlayer>& runningPlayer() {
+    static std::unique_ptr<AutoPlayer> player;
+    return player;
+}
+
 }  // namespace
+
+AutoPlayer::AutoPlayer() : chooser_(std::make_unique<ExpertChooser>()) {}
+
+AutoPlayer::AutoPlayer(std::unique_ptr<ShotChooser> chooser) : chooser_(std::move(chooser)) {}
 
 bool AutoPlayer::readyToShoot(const GameScene& play) const {
     const bool boardStill = !play.boardNode() || play.boardNode()->getNumberOfRunningActions() == 0;
@@ -51,26 +69,13 @@ bool AutoPlayer::readyToShoot(const GameScene& play) const {
 }
 
 AutoPlayer::Decision AutoPlayer::decide(const GameScene& play) {
-    Decision d;
     const auto& queue = play.launcher().queue;
-    if (queue.empty()) return d;
+    if (queue.empty()) return {};
     const int kind = queue.front()->kind;
-    if (kind == BubbleNum::Fire) {
-        d.shot = fireShot(play);
-        return d;
-    }
-    const ShotPlanner planner(play);
-    d.shot = planner.best(kind, tieBreak_);
+    if (kind == BubbleNum::Fire) return {fireShot(play), false};
     const bool canSwap = queue.size() >= 2 && !CCCalculate::Check_is_shoot_item(kind) && !swapped_ &&
                          queue[1]->kind != BubbleNum::Fire;
-    if (!canSwap) return d;
-    std::optional<ShotPlan> next = planner.best(queue[1]->kind, tieBreak_);
-    const float now = d.shot ? d.shot->score : -1e9f;
-    if (next && next->score > now + kSwapMargin) {
-        d.swap = true;
-        d.shot = next;
-    }
-    return d;
+    return chooser_->choose(play, canSwap);
 }
 
 void AutoPlayer::act(GameScene& play) {
@@ -108,9 +113,14 @@ bool AutoPlayer::frame() {
     return false;
 }
 
+void setUpAutoPlayer(PlayerProfile profile, std::optional<int64_t> seed) {
+    runningPlayer() = std::make_unique<AutoPlayer>(chooserOf(profile, seed.value_or(kUnseeded)));
+}
+
 bool autoPlayerFrame() {
-    static AutoPlayer player;
-    return player.frame();
+    std::unique_ptr<AutoPlayer>& player = runningPlayer();
+    if (!player) player = std::make_unique<AutoPlayer>();
+    return player->frame();
 }
 
 }  // namespace sim

@@ -1,16 +1,16 @@
-// The built-in player of --autoplay. It plays like a careful person: when
-// the board is still it weighs every shot the launcher allows, swaps when
-// the next bubble does clearly better, touches down along the chosen
-// direction and lifts a frame later; it refuses the continue offer, so a run
-// always ends in a result dialog. Its tie-breaks come from its own
-// fixed-seed generator; it never draws from the game's.
+// The built-in player of --autoplay. It plays as a person does, through
+// touches: when the board is still it lets its chooser (the expert's or the
+// casual player's) pick the shot, taps the swap button when that says so,
+// touches down along the chosen direction and lifts a frame later; it
+// refuses the continue offer, so a run always ends in a result dialog.
 #pragma once
 
+#include <memory>
 #include <optional>
-#include <random>
 
 #include "engine/core/Geometry.h"
-#include "src/sim/player/ShotPlanner.h"
+#include "src/sim/HarnessOptions.h"
+#include "src/sim/player/ShotChooser.h"
 
 class GameScene;
 
@@ -18,8 +18,9 @@ namespace sim {
 
 class AutoPlayer {
 public:
-    // A swap is taken only when it scores this much more.
-    static constexpr float kSwapMargin = 25.f;
+    // The expert.
+    AutoPlayer();
+    explicit AutoPlayer(std::unique_ptr<ShotChooser> chooser);
 
     // One frame's look at the game, before the frame runs; true once a won or
     // game-over dialog is open.
@@ -27,23 +28,23 @@ public:
 
     // What the player would do with the board as it stands: the shot, and
     // whether it swaps for the next bubble first.
-    struct Decision {
-        std::optional<ShotPlan> shot;
-        bool swap = false;
-    };
+    using Decision = ShotChoice;
     Decision decide(const GameScene& play);
 
 private:
     bool readyToShoot(const GameScene& play) const;
     void act(GameScene& play);
 
-    std::minstd_rand tieBreak_{7};
+    std::unique_ptr<ShotChooser> chooser_;
     bool touching_ = false;
     bool swapped_ = false;  // this shot's swap is done
     eng::Vec2 touch_;
 };
 
-// The player of the running program.
+// Makes the player of the running program (before it first plays); the
+// casual player's randomness comes from `seed`.
+void setUpAutoPlayer(PlayerProfile profile, std::optional<int64_t> seed);
+// The running program's player, the expert unless set up otherwise.
 bool autoPlayerFrame();
 
 }  // namespace sim

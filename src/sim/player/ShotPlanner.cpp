@@ -45,13 +45,13 @@ void closeRun(std::vector<ShotPlan>& run, std::vector<ShotPlan>& out) {
 
 }  // namespace
 
-ShotPlanner::ShotPlanner(const GameScene& play)
+ShotPlanner::ShotPlanner(const GameScene& play, float stepDegrees)
     : board_(BoardModel::of(play.board().map, play.board().grid)),
       mode_(play.board().record.mode),
       launcher_(play.launcherPoint()) {
     const ShotPredictor predictor(play);
     std::vector<ShotPlan> run;
-    for (float deg = kFirstDegrees; deg <= kLastDegrees; deg += kStepDegrees) {
+    for (float deg = kFirstDegrees; deg <= kLastDegrees; deg += stepDegrees) {
         std::optional<eng::Vec2> touch = touchFor(play, unitAt(deg));
         if (!touch) {
             closeRun(run, landings_);
@@ -96,12 +96,17 @@ float ShotPlanner::scoreOf(CellKey cell, int kind) const {
     return score;
 }
 
-std::optional<ShotPlan> ShotPlanner::best(int kind, std::minstd_rand& tieBreak) const {
+std::vector<ShotPlan> ShotPlanner::scored(int kind) const {
     std::map<CellKey, float> byCell;
     for (CellKey cell : cells_) byCell[cell] = scoreOf(cell, kind);
+    std::vector<ShotPlan> plans = landings_;
+    for (ShotPlan& plan : plans) plan.score = byCell[plan.cell] - kBounce * float(plan.bounces);
+    return plans;
+}
+
+std::optional<ShotPlan> ShotPlanner::best(int kind, std::minstd_rand& tieBreak) const {
     std::vector<ShotPlan> top;
-    for (ShotPlan plan : landings_) {
-        plan.score = byCell[plan.cell] - kBounce * float(plan.bounces);
+    for (const ShotPlan& plan : scored(kind)) {
         if (!top.empty() && plan.score < top.front().score) continue;
         if (!top.empty() && plan.score > top.front().score) top.clear();
         top.push_back(plan);

@@ -1,6 +1,7 @@
-// The player's choice of shot: every direction across the aim's range, a
-// quarter degree apart, flown once with the game's own rules; each landing
-// cell then tried on a light copy of the board and scored.
+// The player's look at the shots: every direction across the aim's range, a
+// quarter degree apart (or further apart for a quicker look), flown once
+// with the game's own rules; each landing cell then tried on a light copy of
+// the board and scored.
 #pragma once
 
 #include <optional>
@@ -27,17 +28,20 @@ class ShotPlanner {
 public:
     static constexpr float kStepDegrees = 0.25f;
 
-    // Flies every direction once; the planner holds the landings for the
-    // board as it stands.
-    explicit ShotPlanner(const GameScene& play);
+    // Flies every direction `stepDegrees` apart once; the planner holds the
+    // landings for the board as it stands.
+    explicit ShotPlanner(const GameScene& play, float stepDegrees = kStepDegrees);
 
     // The best shot for a bubble of `kind`; ties are broken by `tieBreak`.
     std::optional<ShotPlan> best(int kind, std::minstd_rand& tieBreak) const;
+    // Every landing scored for a bubble of `kind`, a wall met costing a little.
+    std::vector<ShotPlan> scored(int kind) const;
     // One shot per run of neighbouring directions landing in the same cell.
     const std::vector<ShotPlan>& landings() const { return landings_; }
+    // Where a finger touches to aim along `direction` (a unit vector), if it can.
+    std::optional<eng::Vec2> touchFor(const GameScene& play, eng::Vec2 direction) const;
 
 private:
-    std::optional<eng::Vec2> touchFor(const GameScene& play, eng::Vec2 direction) const;
     float scoreOf(CellKey cell, int kind) const;
 
     BoardModel board_;
