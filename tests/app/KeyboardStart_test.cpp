@@ -43,11 +43,15 @@ TEST_F(KeyboardStartTest, EnterOnTheMapOpensTheNextLevelsDialog) {
 }
 
 TEST_F(KeyboardStartTest, EnterInTheDialogStartsTheLevelAndTheKeysFireAShot) {
+    const std::string ready = (dir / "ready.json").string();
     const rapidjson::Document end =
         play(kOpenLevelOne +
              "{\"key\":\"space\"}\n"
              "{\"until\":\"input_enabled\",\"max_frames\":2000}\n"
              "{\"frames\":40}\n"
+             "{\"dump\":\"" +
+             ready +
+             "\"}\n"
              "{\"key\":\"left\"}\n{\"frames\":5}\n{\"key\":\"left\"}\n{\"frames\":5}\n"
              "{\"key\":\"space\"}\n"
              "{\"frames\":2}\n"  // the key's touch reaches the screen a frame later
@@ -55,7 +59,9 @@ TEST_F(KeyboardStartTest, EnterInTheDialogStartsTheLevelAndTheKeysFireAShot) {
     ASSERT_TRUE(end.IsObject());
     ASSERT_STREQ(end["scene"].GetString(), "GameScene");
     EXPECT_EQ(end["play"]["level"].GetInt(), 1);
-    EXPECT_EQ(end["play"]["shots"].GetInt(), 18);  // one of the nineteen was fired
+    const rapidjson::Document before = json(ogtest::readWholeFile(ready));
+    ASSERT_TRUE(before.IsObject());
+    EXPECT_EQ(end["play"]["shots"].GetInt(), before["play"]["shots"].GetInt() - 1);
 }
 
 TEST_F(KeyboardStartTest, EnterUnderTheTitlesExitDialogDoesNotStart) {
