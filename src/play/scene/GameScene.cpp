@@ -10,6 +10,7 @@
 #include "src/data/BubbleDataCenter.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/items/StartBoosters.h"
 #include "src/play/modes/ModeRules.h"
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/rules/GamePotAfter.h"
@@ -142,6 +143,7 @@ bool GameScene::GameLayerInit() {
     }
     init_animal();
     init_Boss();
+    init_start_boosters();
     check_target();
 
     openingScroll();

@@ -46,6 +46,7 @@
 //   score_combo.cpp         the combo, its praise hints and double-score mode
 //   score_points.cpp        the score entry and the floating score labels
 //   shot_end.cpp            the after-shot step
+//   start_boosters.cpp      the start boosters' and potions' entries and what they ask of the screen
 //   warm_up.cpp             the deferred pools built a few per frame
 #pragma once
 
@@ -67,6 +68,7 @@
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleHost.h"
 #include "src/play/board/CellKey.h"
+#include "src/play/items/BoosterHost.h"
 #include "src/play/modes/ModeHost.h"
 #include "src/play/rules/PotHost.h"
 #include "src/play/rules/ResultHost.h"
@@ -75,10 +77,16 @@
 class KeyboardAim;
 class ModeRules;
 class PauseLayer;
+class StartBoosters;
 class TheBat;
 struct AimPath;
 
-class GameScene : public eng::Layer, public PotHost, public BubbleHost, public ResultHost, public ModeHost {
+class GameScene : public eng::Layer,
+                  public PotHost,
+                  public BubbleHost,
+                  public ResultHost,
+                  public ModeHost,
+                  public BoosterHost {
 public:
     static constexpr int kSceneTag = 10;
 
@@ -128,6 +136,31 @@ public:
     void dropRestOfBoard() override { dropOneFloor(0); }
     void placeRoofStars() override;
     void goToMap() override;
+
+    // ---- booster host (start_boosters.cpp) ----
+    eng::Node& boosterScreen() override { return *this; }
+    eng::Node& boosterBoardNode() override { return *board_.parent; }
+    eng::Node* boosterSwapButton() override;
+    eng::Vec2 boosterTurned(eng::Vec2 v) const override { return GetPosFromAngle(v); }
+    bool boosterWheel() const override { return isWheel(); }
+    void boosterDarken(bool on) override;
+    std::vector<eng::RefPtr<Bubble>>& boosterQueue() override { return launcher_.queue; }
+    bool shotItemInFront() const override;
+    void boosterRestoreSlot(size_t index) override;
+    void boosterAddShots(int n) override { add_ball(n, {0.f, 0.f}); }
+    void boosterSwap() override { Change_ball(); }
+    const BubbleMap& boosterBoard() const override { return board_.map; }
+    bool flyingWithBat(const Bubble& b) const override;
+    void boosterPopAround(Bubble& b) override { pop_round(&b); }
+    void boosterErase(eng::Vec2 cell) override { match_.erase.push_back(cell); }
+    void boosterRemoveAndDrop() override;
+    void boosterRemove() override { Check_m_erasr_vt(); }
+    void boosterScroll() override { check_poplayer(); }
+    void boosterGather() override { Cohesion_ball(); }
+    void boosterOpenPlay() override { End_all_other_item(); }
+    void boosterInput(bool on) override;
+    bool boosterGoalOpen() const override { return !score_.goalReached; }
+    const StartBoosters& startBoosters() const { return *boosters_; }
 
     // ---- aiming (aim.cpp, halo.cpp) ----
     bool onTouchBegan(eng::Touch& touch);
@@ -363,18 +396,24 @@ private:
     void init_animal();
     void init_Boss();
     void Item_unlock_presentation();
-    void use_lave();
-    void use_Sparksrain();
-    void use_addtenball();
-    void use_addten();
-    void Start_Oracle();
-    void Start_ButterflyElf();
     void ThreeEye_check_seen();
     void show_tutorial_hints();
     void place_boss();
     void Countdown(float dt);
     void Item_rand_shake(float dt);
     void Check_Ghost_is_gameover();
+
+    // ---- start boosters and potions (start_boosters.cpp) ----
+    void init_start_boosters();
+    void use_lave();
+    void use_Sparksrain();
+    void use_addtenball();
+    void Start_Oracle();
+    // The blue potion's banner and burst beside its aim demonstration.
+    void aimExplanation();
+    void Start_ButterflyElf();
+    // After a settled shot: the butterfly may come back.
+    void butterflyAfterShot();
 
     // ---- aiming (aim.cpp, aim_line.cpp, halo.cpp) ----
     void init_line_node();
@@ -566,6 +605,8 @@ private:
     BatState bats_;
     // ---- mode rules ----
     std::unique_ptr<ModeRules> modeRules_;  // chosen by the level's mode
+    // ---- start boosters and potions ----
+    eng::RefPtr<StartBoosters> boosters_;
     // ---- desktop keys ----
     std::unique_ptr<KeyboardAim> keyboardAim_;
 };

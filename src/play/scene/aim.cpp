@@ -139,6 +139,7 @@ void GameScene::clearMagicRow(int row) {
 // The surface is rebuilt first, since play has not opened yet.
 void GameScene::Start_aim() {
     LightIngAll_black();
+    aimExplanation();
     auto point = std::make_shared<eng::Vec2>();
     auto sweep = [this, point](float dx) {
         return eng::Repeat::create(eng::Sequence::create(eng::DelayTime::create(kDemoStepSeconds),

@@ -32,7 +32,7 @@ void GameScene::Check_After_shoot() {
     Check_carrier_bats();
     // PENDING(special bubbles): colour-changing bubbles step.
     update_shoot_color(true);
-    // PENDING(start boosters and potions): the butterfly booster keeps its count.
+    butterflyAfterShot();
     countCombo();
     flight_.shotKind = -1;
     const float wait = match_.popWait;

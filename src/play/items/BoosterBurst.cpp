@@ -1,0 +1,15 @@
+#include "src/play/items/BoosterBurst.h"
+
+#include "src/play/items/OneShotEffect.h"
+
+namespace {
+
+constexpr const char* kName = "TY_SJ_Effect";
+constexpr const char* kFile = "TY_SJ_Effect/TY_SJ_Effect.ExportJson";
+constexpr int kZ = 10;
+
+}  // namespace
+
+void showBoosterBurst(eng::Node& parent, float scale, eng::Vec2 at) {
+    playOneShot(parent, kName, kFile, 0, kZ, at, scale);
+}
