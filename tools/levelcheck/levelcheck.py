@@ -21,6 +21,10 @@ the chosen levels whose mode is built, stores them in
 tools/levels/calibration.csv, writes the levels again with make_levels.py
 and checks them once more. The report gets the difficulty curve as a picture
 beside it (levels-curve.svg).
+--boosters a,b,c and --potion P are handed to every run (the start boosters
+and the potion a level starts with); --booster-levels plays the levels it
+names once more with each start booster and each potion alone, and the
+report gets their win rates beside the plain ones.
 """
 
 import argparse
@@ -57,6 +61,10 @@ CHECK_FIRST_SEED = 1001
 # What every level whose mode is built must reach on the unseen seeds.
 CHECK_SHARES = {"casual": 1.0 / 3.0, "expert": 0.80}
 CHART_NAME = "levels-curve.svg"
+# Each start booster and potion alone: its name and the options that take it along.
+START_ITEMS = [("ten balls", ["--boosters", "1,0,0"]), ("lava shots", ["--boosters", "0,1,0"]),
+               ("butterfly", ["--boosters", "0,0,1"]), ("red potion", ["--potion", "1"]),
+               ("yellow potion", ["--potion", "2"]), ("blue potion", ["--potion", "3"])]
 
 
 def parse_levels(text):
@@ -99,7 +107,7 @@ def read_dump(path):
         return None
 
 
-def play_once(program, res, profile, level, seed, max_frames):
+def play_once(program, res, profile, level, seed, max_frames, start_items=()):
     scratch = tempfile.mkdtemp(prefix="og-levelcheck-")
     try:
         dump = os.path.join(scratch, "dump.json")
@@ -108,7 +116,7 @@ def play_once(program, res, profile, level, seed, max_frames):
             f.write(run_script(dump, max_frames))
         cmd = [program, "--headless", "--data-dir", os.path.join(scratch, "data"), "--res", res,
                "--clock", str(CLOCK), "--start-level", str(level), "--seed", str(seed), "--autoplay=" + profile,
-               "--max-frames", str(max_frames), "--script", script, "--dump", dump]
+               "--max-frames", str(max_frames), "--script", script, "--dump", dump] + list(start_items)
         try:
             done = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.PIPE, check=False, timeout=RUN_TIMEOUT)
@@ -160,13 +168,15 @@ def _level_text(res, level):
         return f.read()
 
 
-def play_all(program, res, levels, seeds, jobs, max_frames):
-    """{profile: {level: [runs]}} of both players on every level and seed."""
-    tasks = [(p, n, s, (program, max_frames, p, n, s, _level_text(res, n)))
+def play_all(program, res, levels, seeds, jobs, max_frames, start_items=()):
+    """{profile: {level: [runs]}} of both players on every level and seed,
+    each starting with the options `start_items`."""
+    start_items = tuple(start_items)
+    tasks = [(p, n, s, (program, max_frames, p, n, s, _level_text(res, n), start_items))
              for n in levels for p in PROFILES for s in seeds]
     fresh = [t for t in tasks if t[3] not in _PLAYED]
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        runs = pool.map(lambda t: play_once(program, res, t[0], t[1], t[2], max_frames), fresh)
+        runs = pool.map(lambda t: play_once(program, res, t[0], t[1], t[2], max_frames, start_items), fresh)
         for t, run in zip(fresh, runs):
             _PLAYED[t[3]] = run
     played = {p: {n: [] for n in levels} for p in PROFILES}
@@ -369,7 +379,7 @@ def pattern_lines(figures, gates):
     return out
 
 
-def report_text(figures, infos, command, wall, seeds, hidden, check_seeds, gates):
+def report_text(figures, infos, command, wall, seeds, hidden, check_seeds, gates, items=None):
     out = ["# Level check", "",
            "Written by `tools/levelcheck/levelcheck.py`; every level played by both built-in players, the",
            "casual player (`--autoplay=casual`) and the expert (`--autoplay`), each run in a fresh data",
@@ -395,6 +405,7 @@ def report_text(figures, infos, command, wall, seeds, hidden, check_seeds, gates
            "levels for redesign (below).", ""]
     out += pattern_lines(figures, gates) + first_level_lines(figures, hidden) + \
         hidden_check_lines(hidden, check_seeds, for_redesign(figures))
+    out += start_item_lines(items)
     out += ["## Levels", ""] + level_table(figures)
     crashes = [(f["level"], p, c) for f in figures for p in PROFILES for c in f[p]["crashes"]]
     if crashes:
@@ -500,10 +511,56 @@ def calibrate(args, chosen):
 
 # ---------------------------------------------------------------- main
 
-def check(args, levels, seeds=None):
+def check(args, levels, seeds=None, start_items=None):
     res = os.path.join(args.root, "res")
     seeds = seeds if seeds is not None else calibration_seeds(args)
-    return play_all(args.program, res, levels, seeds, args.jobs, args.max_frames)
+    items = start_items if start_items is not None else handed_items(args)
+    return play_all(args.program, res, levels, seeds, args.jobs, args.max_frames, items)
+
+
+def handed_items(args):
+    """The options --boosters and --potion hand to every run."""
+    out = []
+    if args.boosters:
+        out += ["--boosters", args.boosters]
+    if args.potion is not None:
+        out += ["--potion", str(args.potion)]
+    return out
+
+
+def start_item_figures(args):
+    """{level: {"plain" or item name: {profile: win rate}}} of --booster-levels."""
+    levels = args.booster_levels or []
+    if not levels:
+        return {}
+    out = {n: {} for n in levels}
+    for name, options in [("plain", [])] + START_ITEMS:
+        played = check(args, levels, start_items=options)
+        for n in levels:
+            out[n][name] = win_rates(played, n)
+    return out
+
+
+def start_item_lines(items):
+    """The report's section on the start boosters and potions."""
+    if not items:
+        return []
+    names = [name for name, _ in START_ITEMS]
+    out = ["## Start boosters and potions", "",
+           "Win rates (casual / expert) on each level with one start booster or potion taken along, beside",
+           "the plain level; the same seeds as above.", "",
+           "| level | plain | " + " | ".join(names) + " |", "|---|" + "---|" * (len(names) + 1)]
+    def rate(r):
+        return "%.0f / %.0f %%" % (100 * r["casual"], 100 * r["expert"])
+
+    for n, by in sorted(items.items()):
+        out.append("| %d | %s | %s |" % (n, rate(by["plain"]), " | ".join(rate(by[name]) for name in names)))
+    out.append("")
+    for name in names:
+        raise_of = {p: sum(by[name][p] - by["plain"][p] for by in items.values()) / len(items) for p in PROFILES}
+        out.append("- %s raises the win rate by %+.0f points for the casual player and %+.0f for the expert." % (
+            name, 100 * raise_of["casual"], 100 * raise_of["expert"]))
+    return out + [""]
 
 
 def calibration_seeds(args):
@@ -559,6 +616,10 @@ def main():
     parser.add_argument("--json", help="also write the raw figures here")
     parser.add_argument("--calibrate", action="store_true", help="tune shots and stars, then check again")
     parser.add_argument("--rounds", type=int, default=4, help="shot rounds of --calibrate after the first look")
+    parser.add_argument("--boosters", help="the start boosters a,b,c (each 0 or 1) every run takes along")
+    parser.add_argument("--potion", type=int, choices=range(4), help="the potion (1 red, 2 yellow, 3 blue) every run takes")
+    parser.add_argument("--booster-levels", type=parse_levels,
+                        help="levels played again with each start booster and potion alone, e.g. 1,3,6")
     args = parser.parse_args()
     if not args.program or not os.access(args.program, os.X_OK):
         sys.exit("levelcheck: no orbglimmers program; build it or pass --program")
@@ -569,6 +630,7 @@ def main():
         calibrate(args, args.levels)
     played = check(args, args.levels)
     hidden = hidden_check(args, args.levels)
+    items = start_item_figures(args)
     wall = time.monotonic() - began
     infos, figures = figures_of(args, played)
     gates = list(make_levels.GATE_LEVELS)
@@ -576,7 +638,7 @@ def main():
     report = args.report or os.path.join(args.root, "res", "levels-report.md")
     with open(report, "w", encoding="utf-8") as f:
         f.write(report_text(figures, infos, command, wall, calibration_seeds(args), hidden, check_seeds(args),
-                            gates))
+                            gates, items))
     with open(os.path.join(os.path.dirname(os.path.abspath(report)), CHART_NAME), "w", encoding="utf-8") as f:
         f.write(chart_text(figures, gates))
     if args.json:

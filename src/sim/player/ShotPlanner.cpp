@@ -8,6 +8,7 @@
 #include "src/data/LevelMode.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/scene/GameScene.h"
+#include "src/sim/player/ButterflySpecials.h"
 #include "src/sim/player/ShotOutcome.h"
 #include "src/sim/player/ShotPredictor.h"
 
@@ -31,6 +32,7 @@ constexpr float kLowestRow = 3.f;
 constexpr float kLone = 6.f;
 constexpr float kLonePerRow = 1.f;
 constexpr float kBounce = 0.5f;
+constexpr float kShot = 40.f;  // a shot more to play
 
 eng::Vec2 unitAt(float degrees) {
     const float a = degrees * std::numbers::pi_v<float> / 180.f;
@@ -48,7 +50,8 @@ void closeRun(std::vector<ShotPlan>& run, std::vector<ShotPlan>& out) {
 ShotPlanner::ShotPlanner(const GameScene& play, float stepDegrees)
     : board_(BoardModel::of(play.board().map, play.board().grid)),
       mode_(play.board().record.mode),
-      launcher_(play.launcherPoint()) {
+      launcher_(play.launcherPoint()),
+      specials_(butterflySpecials(play)) {
     const ShotPredictor predictor(play);
     std::vector<ShotPlan> run;
     for (float deg = kFirstDegrees; deg <= kLastDegrees; deg += stepDegrees) {
@@ -88,6 +91,9 @@ float ShotPlanner::scoreOf(CellKey cell, int kind) const {
     if (mode_ == LevelMode::Save) goal = float(o.animalsFreed);
     float score =
         kGoalUnit * goal + kPop * float(o.popped) + float(o.droppedValue) - kLowestRow * float(o.lowestRow);
+    const SpecialsTouched s = specialsTouched(board_, cell, specials_);
+    score += kPop * float(s.taken) + kShot * float(s.shotsAdded) +
+             (mode_ == LevelMode::Classic ? kGoalUnit * float(s.roofTaken) : 0.f);
     if (o.stays) {
         score += kSameNeighbour * float(o.sameAround);
         if (mode_ == LevelMode::Classic && o.sameAround > 0) score += kRoofSetup * float(o.roofInGroup);
