@@ -177,3 +177,27 @@ TEST_F(BoostersInPlayTest, TheButterflyChangesOneBubbleOfTheLowestRowsWhileInput
     EXPECT_EQ(played(50), 1);
     EXPECT_EQ(played(51), 1);
 }
+
+TEST_F(BoostersInPlayTest, EachPresentationPlaysItsBannerAndSounds) {
+    constexpr int kBanner = 54, kMeteor = 52, kBang = 53, kButterfly = 50, kChange = 51, kShotsIn = 46;
+    struct Case {
+        const char* name;
+        int level;
+        int potion;
+        std::array<bool, 3> boosts;
+        std::vector<std::pair<int, int>> sounds;  // sound, times
+    } cases[] = {
+        {"red", 1, 1, {}, {{kBanner, 1}, {kMeteor, 0}}},
+        {"yellow", 61, 2, {}, {{kBanner, 1}, {kMeteor, 1}, {kBang, 1}}},
+        {"blue", 1, 3, {}, {{kBanner, 1}}},
+        {"ten balls", 1, 0, {true, false, false}, {{kBanner, 0}, {kShotsIn, 1}}},
+        {"butterfly", 1, 0, {false, false, true}, {{kBanner, 0}, {kButterfly, 1}, {kChange, 1}}},
+    };
+    for (const Case& c : cases) {
+        audio().clearCalls();
+        GameScene& play = start(c.level, c.potion, c.boosts[0], c.boosts[1], c.boosts[2]);
+        ASSERT_GE(framesUntilInput(play, kLongOpening), 0) << c.name;
+        for (auto [sound, times] : c.sounds) EXPECT_EQ(played(sound), times) << c.name << " " << sound;
+        eng::Director::destroyInstance();
+    }
+}
