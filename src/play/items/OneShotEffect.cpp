@@ -15,6 +15,7 @@ eng::Armature* playOneShot(eng::Node& parent, const char* name, const char* file
                            eng::Vec2 at, float scale) {
     eng::RefPtr<eng::Armature> effect = loadArmature(name, file);
     if (!effect) return nullptr;
+    effect->setName(name);
     effect->setPosition(at);
     effect->setScale(scale);
     parent.addChild(effect, z);

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr const char* kPicture = "GetProp/show_get_props_add.png";
+constexpr const char* kPictureName = "TenBallsPicture";
 constexpr int kPictureZ = 10;
 constexpr float kGrowSeconds = 1.f;
 constexpr float kBurstScale = 1.3f;
@@ -20,6 +21,7 @@ void StartBoosters::use_addtenball() {
     host_.boosterScroll();
     eng::RefPtr<eng::Sprite> picture = eng::Sprite::create(kPicture);
     if (!picture) picture = eng::Sprite::create();
+    picture->setName(kPictureName);
     picture->setPosition(centre());
     picture->setScale(0.f);
     host_.boosterScreen().addChild(picture, kPictureZ);

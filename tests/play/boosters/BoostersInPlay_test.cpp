@@ -201,3 +201,19 @@ TEST_F(BoostersInPlayTest, EachPresentationPlaysItsBannerAndSounds) {
         eng::Director::destroyInstance();
     }
 }
+
+TEST_F(BoostersInPlayTest, TheTenBallPictureGrowsForASecondThenBurstsIntoFiveShots) {
+    GameScene& play = start(1, 0, true, false, false);
+    for (int n = 0; n < kLongOpening && (steps.empty() || steps.back() != "use_addtenball"); ++n) frames(1);
+    const eng::Node* picture = play.getChildByName("TenBallsPicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FLOAT_EQ(picture->getScale(), 0.f);
+    frames(20);
+    EXPECT_GT(picture->getScale(), 0.3f);
+    EXPECT_LT(picture->getScale(), 0.7f);
+    EXPECT_FALSE(play.isAddingShots());
+    frames(22);
+    EXPECT_EQ(play.getChildByName("TenBallsPicture"), nullptr);
+    EXPECT_TRUE(play.isAddingShots());
+    EXPECT_NE(play.getChildByName("TY_SJ_Effect"), nullptr);
+}
