@@ -1,6 +1,6 @@
 #include "src/meta/LevelReward.h"
 
-#include <string>
+#include <iterator>
 
 #include "src/common/ButtonClick.h"
 #include "src/common/DialogBackdrop.h"
@@ -12,7 +12,17 @@
 namespace {
 
 constexpr float kLightTurn = 13.f;
-constexpr const char* kTitleNumbers[] = {"LevelReward50.png", "LevelReward100.png", "LevelReward200.png"};
+// Per milestone: the name, the level picture, the reward, its text and the title number.
+constexpr const char* kPictures[3][5] = {
+    {"UI_Layout/UI/game/game_showObject1.png", "UI_Layout/UI/RewardProp/Level_1.png",
+     "UI_Layout/UI/Object/reward_show_object1.png", "UI_Layout/UI/showObject/showObject1.png",
+     "UI_Layout/UI/LevelRewardTittleNum/LevelReward50.png"},
+    {"UI_Layout/UI/game/game_showObject2.png", "UI_Layout/UI/RewardProp/Level_2.png",
+     "UI_Layout/UI/Object/reward_show_object2.png", "UI_Layout/UI/showObject/showObject2.png",
+     "UI_Layout/UI/LevelRewardTittleNum/LevelReward100.png"},
+    {"UI_Layout/UI/game/game_showObject3.png", "UI_Layout/UI/RewardProp/Level_3.png",
+     "UI_Layout/UI/Object/reward_show_object3.png", "UI_Layout/UI/showObject/showObject3.png",
+     "UI_Layout/UI/LevelRewardTittleNum/LevelReward200.png"}};
 
 }  // namespace
 
@@ -44,20 +54,11 @@ bool LevelReward::init() {
 }
 
 void LevelReward::showPictures(int milestone) {
-    const std::string n = std::to_string(milestone);
-    const struct {
-        const char* widget;
-        std::string picture;
-    } pictures[] = {
-        {"Image_ward_name", "UI_Layout/UI/game/game_showObject" + n + ".png"},
-        {"Image_level_num", "UI_Layout/UI/RewardProp/Level_" + n + ".png"},
-        {"Image_reward_element", "UI_Layout/UI/Object/reward_show_object" + n + ".png"},
-        {"Image_level_text", "UI_Layout/UI/showObject/showObject" + n + ".png"},
-        {"level_reward_text_num",
-         std::string("UI_Layout/UI/LevelRewardTittleNum/") + kTitleNumbers[milestone - 1]},
-    };
-    for (const auto& p : pictures)
-        RewardWidgets::setPicture(RewardWidgets::find(layout_, p.widget), p.picture);
+    const char* const widgets[] = {"Image_ward_name", "Image_level_num", "Image_reward_element",
+                                   "Image_level_text", "level_reward_text_num"};
+    const auto& pictures = kPictures[milestone - 1];
+    for (size_t i = 0; i < std::size(widgets); ++i)
+        RewardWidgets::setPicture(RewardWidgets::find(layout_, widgets[i]), pictures[i]);
 }
 
 void LevelReward::onEnter() {
