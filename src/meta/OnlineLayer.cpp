@@ -132,6 +132,8 @@ void onlineLayer::showTime(float seconds) {
 
 void onlineLayer::onEnter() {
     eng::ColorLayer::onEnter();
+    // Open, it holds back the map's own pop-ups, itself included.
+    BubbleDataCenter::getInstance()->setShow_Win(true);
     if (!getChildren().empty()) BubbleDataCenter::customAnimationLayer(getChildren().back().get());
     scheduleUpdate();
 }

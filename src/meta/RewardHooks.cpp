@@ -1,5 +1,6 @@
 #include "src/meta/RewardHooks.h"
 
+#include "engine/ui/Helper.h"
 #include "src/common/PlayOnlineClock.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/meta/DayCheck.h"
@@ -16,7 +17,11 @@ namespace {
 void checkDay(SelectLevel& map) {
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
     DayCheck::run(dc, BubbleDataCenter::getCurrentTime());
-    if (DayCheck::claimedToday(dc)) map.setHieLogin();
+    // The glow calls for today's claim.
+    if (eng::Node* glow = map.getLayoutRoot()
+                              ? eng::ui::Helper::seekNodeByName(map.getLayoutRoot(), "Image_level_Login")
+                              : nullptr)
+        glow->setVisible(!DayCheck::claimedToday(dc));
 }
 
 }  // namespace
