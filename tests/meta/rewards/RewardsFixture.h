@@ -2,6 +2,7 @@
 // start-up connects them, on the game's real layouts and pictures.
 #pragma once
 
+#include "engine/ui/Helper.h"
 #include "src/meta/RewardHooks.h"
 #include "tests/meta/map/MapFixture.h"
 
