@@ -36,7 +36,10 @@ public:
     void update(float dt) override;
 
 protected:
-    AndroidLockLevel() : eng::ColorLayer(eng::Color4B{0, 0, 0, 0}) { setCascadeOpacityEnabled(false); }
+    AndroidLockLevel() : eng::ColorLayer(eng::Color4B{0, 0, 0, 0}) {
+        setCascadeOpacityEnabled(false);
+        setCascadeColorEnabled(false);
+    }
 
 private:
     bool init(int gate);

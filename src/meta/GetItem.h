@@ -23,7 +23,10 @@ public:
     void onEnter() override;
 
 protected:
-    GetItem() : eng::ColorLayer(eng::Color4B{0, 0, 0, kDim}) { setCascadeOpacityEnabled(false); }
+    GetItem() : eng::ColorLayer(eng::Color4B{0, 0, 0, kDim}) {
+        setCascadeOpacityEnabled(false);
+        setCascadeColorEnabled(false);
+    }
 
 private:
     bool init(int kind, int amount);

@@ -23,7 +23,10 @@ public:
     void onExit() override;
 
 protected:
-    LevelReward() : eng::ColorLayer(eng::Color4B{0, 0, 0, 0}) { setCascadeOpacityEnabled(false); }
+    LevelReward() : eng::ColorLayer(eng::Color4B{0, 0, 0, 0}) {
+        setCascadeOpacityEnabled(false);
+        setCascadeColorEnabled(false);
+    }
 
 private:
     bool init();

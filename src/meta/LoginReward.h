@@ -28,7 +28,10 @@ public:
     void onExit() override;
 
 protected:
-    LoginReward() : eng::ColorLayer(eng::Color4B{0, 0, 0, 0}) { setCascadeOpacityEnabled(false); }
+    LoginReward() : eng::ColorLayer(eng::Color4B{0, 0, 0, 0}) {
+        setCascadeOpacityEnabled(false);
+        setCascadeColorEnabled(false);
+    }
 
 private:
     bool init(int day);

@@ -105,6 +105,10 @@ void onlineLayer::greyRow(int row) {
     if (r.greyTime) RewardWidgets::setPicture(RewardWidgets::find(layout_, r.time), r.greyTime);
     if (r.greyAmount) RewardWidgets::setPicture(RewardWidgets::find(layout_, r.amount), r.greyAmount);
     RewardWidgets::setPicture(RewardWidgets::find(layout_, r.button), kGreyButton);
+    // The grey pictures carry their own wording.
+    const std::string n = std::to_string(row);
+    for (const std::string& label : {"Text_time_" + n, "Text_num_" + n})
+        if (eng::Node* text = RewardWidgets::find(layout_, label)) text->setVisible(false);
 }
 
 void onlineLayer::markTaken(int row) {

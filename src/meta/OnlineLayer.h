@@ -31,7 +31,10 @@ public:
     void update(float dt) override;
 
 protected:
-    onlineLayer() : eng::ColorLayer(eng::Color4B{0, 0, 0, 0}) { setCascadeOpacityEnabled(false); }
+    onlineLayer() : eng::ColorLayer(eng::Color4B{0, 0, 0, 0}) {
+        setCascadeOpacityEnabled(false);
+        setCascadeColorEnabled(false);
+    }
 
 private:
     bool init();
