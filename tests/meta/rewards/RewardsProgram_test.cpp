@@ -44,6 +44,14 @@ TEST_F(RewardsProgramTest, Level13WaitsForItsGateAndStartsOnceItOpens) {
     EXPECT_FALSE(gate1["open"].GetBool());
     EXPECT_EQ(gate1["due"].GetInt64(), kNow + 21600);
     EXPECT_TRUE(shown["map"]["gates"][1]["due"].IsNull());
+    // The title started the first online reward's countdown; the map runs it.
+    const auto& online = shown["map"]["online"];
+    EXPECT_EQ(online["index"].GetInt(), 1);
+    EXPECT_GT(online["seconds_left"].GetInt(), 280);
+    EXPECT_LE(online["seconds_left"].GetInt(), 300);
+    EXPECT_TRUE(online["button_shown"].GetBool());
+    EXPECT_EQ(shown["map"]["daily"]["day"].GetInt(), 1);
+    EXPECT_EQ(shown["map"]["daily"]["state"].GetInt(), 1);
 
     const rapidjson::Document closed = dumped("closed.json");
     EXPECT_FALSE(hasDialog(closed, "StartLevel")) << "level 13 does not start behind its gate";
