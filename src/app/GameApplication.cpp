@@ -19,6 +19,7 @@
 #include "src/common/SceneFactory.h"
 #include "src/data/UserDataCenter.h"
 #include "src/meta/BuyCoin.h"
+#include "src/meta/RewardHooks.h"
 #include "src/meta/SelectLevel.h"
 #include "src/play/scene/GameScene.h"
 
@@ -65,6 +66,7 @@ void GameApplication::putResourcesFirst() const {
 
 void GameApplication::connectLayers() {
     registerNativeEntries();
+    registerRewardHooks();
     DialogFactory::setExitDialog([]() -> eng::RefPtr<eng::Node> { return ExitGame::create(); });
     DialogFactory::setAboutDialog([]() -> eng::RefPtr<eng::Node> { return CAboutLayer::create(); });
     DialogFactory::setCoinShop([]() -> eng::RefPtr<eng::Node> { return BuyCoin::createBuy(false); });

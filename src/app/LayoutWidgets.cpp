@@ -8,9 +8,14 @@
 #include "src/app/StartLayer.h"
 #include "src/common/PBGameSet.h"
 #include "src/common/PauseLayer.h"
+#include "src/meta/AndroidLockLevel.h"
 #include "src/meta/BuyCoin.h"
+#include "src/meta/GetItem.h"
 #include "src/meta/HeartLayer.h"
+#include "src/meta/LevelReward.h"
 #include "src/meta/LockLevel.h"
+#include "src/meta/LoginReward.h"
+#include "src/meta/OnlineLayer.h"
 #include "src/meta/SelectLevel.h"
 #include "src/meta/StartLevel.h"
 #include "src/play/rules/CGameOver.h"
@@ -118,6 +123,32 @@ Names levelMap() {
     return names;
 }
 
+Names loginReward() {
+    Names names = {"Button_sign_confirm", "Button_reward_close",  "Image_confirm_text",
+                   "Image_rainbow_ball",  "Image_add_ball",       "Image_lava_ball",
+                   "Image_sprite_ball",   "Image_firee_ball",     "Image_magic_ball",
+                   "Image_seven_magic",   "Image_seven_add_ball", "Image_seven_sprite_ball"};
+    for (const char* day : {"one", "two", "three", "four", "five", "six", "seven"})
+        names.push_back(std::string("Layer_") + day + "_day");
+    for (const char* mark : {"one", "two", "three", "four", "five", "six", "seven1"})
+        names.push_back(std::string("Image_reward_") + mark + "_uncheck");
+    for (const char* bg : {"Image_one_day_bg", "Image_two_day_bg", "Image_three_day_bg", "Image_four_bg",
+                           "Image_five_bg", "Image_six_bg", "Image_seven_bg"})
+        names.push_back(bg);
+    return names;
+}
+
+Names onlineReward() {
+    Names names = {"time_fnt", "Button_close", "Image_get_prop4_2", "Image_show_num4_2"};
+    for (int row = 1; row <= 4; ++row) {
+        const std::string n = std::to_string(row);
+        names.insert(names.end(),
+                     {"Button_get_reward" + n, "Image_time_text" + n, "Image_get_reward_text" + n});
+        if (row < 4) names.insert(names.end(), {"Image_get_prop" + n, "Image_show_num" + n});
+    }
+    return names;
+}
+
 std::vector<LayoutWidgets::Entry> makeTable() {
     return {
         {StartLayer::kLayoutFile,
@@ -136,6 +167,17 @@ std::vector<LayoutWidgets::Entry> makeTable() {
         {StartLevel::kRankingFile, {}},
         {HeartLayer::kLayoutFile, {}},
         {BuyCoin::kLayoutFile, {}},
+        {LoginReward::kLayoutFile, loginReward()},
+        {onlineLayer::kLayoutFile, onlineReward()},
+        {LevelReward::kLayoutFile,
+         {"Image_ward_name", "Image_level_reward_light", "Image_reward_element", "Image_level_num",
+          "Image_level_text", "level_reward_text_num", "Button_reward_confirm", "Button_Level_Reward_Close"}},
+        {GetItem::kLayoutFile, {"Image_light", "Image_fire_ball", "Label_Get_Num"}},
+        {AndroidLockLevel::kLayoutFile,
+         {"Panel_1", "Image_lock_jar", "Label_hour", "Label_min", "Label_sec", "Button_share",
+          "Image_share_text", "Button_lock_close", "Ranking_bg", "PageView_rank_page", "Button_left",
+          "Button_right"}},
+        {AndroidLockLevel::kRankingFile, {}},
         {kTopHud,
          {"Image_top_bg", "Image_level", "Image_level/AtlasLabel_num", "Image_holes", "Image_save",
           "Image_ghost", "Image_hit", "AtlasLabel_target", "AtlasLabel_scroe", "ProgressBar_star",

@@ -51,6 +51,9 @@ bool Lives::spendOne(BubbleDataCenter& dc, int64_t now) {
     if (lives <= 0) return false;
     GameStore::get().transaction([&] {
         dc.setLife(lives - 1);
+        // While full the stored stamp is stale: the first life spent from
+        // full counts from now, not from when the lives were last full.
+        if (lives >= dc.getMaxLife()) dc.setLastTime(now);
         if (!dc.getIsStart()) {
             dc.setLastTime(now);
             dc.setStartGame(true);

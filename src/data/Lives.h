@@ -30,8 +30,9 @@ public:
     // regenerate() with the game state, storing what it says.
     static Tick runClock(BubbleDataCenter& dc, int displayedLives, int64_t now);
 
-    // The start button: one life less, and the clock starts on the first
-    // start ever. False (nothing taken) when no life is left.
+    // The start button: one life less; the clock starts now on the first
+    // start ever and on a start from full lives. False (nothing taken)
+    // when no life is left.
     static bool spendOne(BubbleDataCenter& dc, int64_t now);
     // A watched video: one life more, the clock restarts now.
     static void addOne(BubbleDataCenter& dc, int64_t now);

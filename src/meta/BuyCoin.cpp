@@ -11,10 +11,14 @@
 #include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/UserDataCenter.h"
+#include "src/meta/GetItem.h"
 
 namespace {
 
 constexpr const char* kTickKey = "BuyCoin_coins";
+// The coin pop-up a grown count shows (on the map it sets the coins flying).
+constexpr int kPopUpCoins = 35;
+constexpr int kPopUpZ = 155;
 constexpr const char* kFreePicture = "newres/btn_free.png";
 constexpr const char* kFreeDownPicture = "newres/btn_free1.png";
 // Spots on the background, as fractions of its size.
@@ -84,6 +88,9 @@ void BuyCoin::followCoins() {
     if (coins <= shownCoins_) return;
     shownCoins_ = coins;
     coinLabel_->setString(std::to_string(coins));
+    if (BubbleDataCenter::getInstance()->getInPlayScene() || !getParent()) return;
+    if (eng::RefPtr<GetItem> popUp = GetItem::CreateProps(GetItem::kCoins, kPopUpCoins))
+        getParent()->addChild(popUp, kPopUpZ);
 }
 
 void BuyCoin::touchClose(eng::ui::TouchEventType type) {

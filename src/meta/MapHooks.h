@@ -16,7 +16,6 @@ struct MapHooks {
 
     // Rewards: the daily dialog for a daily day, the online and level
     // reward dialogs; the day check with its pop-ups when the map opens.
-    // PENDING(rewards): nothing registers these yet.
     std::function<eng::RefPtr<eng::Node>(int day)> loginReward;
     Maker onlineReward;
     Maker levelReward;
@@ -30,7 +29,6 @@ struct MapHooks {
     // without a gate); the due check and markers when the map is built;
     // the due check on every map tick; the gate dialog shown by itself
     // once, 0.3 s after the map opened.
-    // PENDING(level gates): nothing registers these yet.
     std::function<bool(int level)> gateClosed;
     MapCall gatesBuilt;
     MapCall gatesTick;

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "src/app/StartLayer.h"
 #include "src/data/BubbleDataCenter.h"
+#include "src/data/Lives.h"
 #include "src/play/rules/CGameOver.h"
 #include "src/play/rules/CGameWin.h"
 #include "src/play/scene/GameScene.h"
@@ -49,13 +50,7 @@ bool waitForTitle() {
 // one life taken (starting the life clock), the current level and its file.
 void takeLifeAndLoad(int level) {
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
-    if (dc.getLife() > 0) {
-        dc.setLife(dc.getLife() - 1);
-        if (!dc.getIsStart()) {
-            dc.setLastTime(BubbleDataCenter::getCurrentTime());
-            dc.setStartGame(true);
-        }
-    }
+    Lives::spendOne(dc, BubbleDataCenter::getCurrentTime());
     dc.setCurrLevel(level);
     dc.Readm_propslist(level);
 }

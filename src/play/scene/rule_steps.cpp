@@ -3,6 +3,7 @@
 // step of the opening that presents something continues the opening when
 // it is done, so each of those goes straight on here.
 #include "engine/action/Actions.h"
+#include "src/common/PlayOnlineClock.h"
 #include "src/play/scene/GameScene.h"
 
 // ---- construction ----
@@ -31,7 +32,6 @@ void GameScene::place_boss() {}
 
 // ---- the per-frame update ----
 
-// PENDING(rewards): the online-reward countdown.
-void GameScene::Countdown(float) {}
+void GameScene::Countdown(float dt) { PlayOnlineClock::tick(*this, dt, isPlayRunning() && shotSettled()); }
 // PENDING(shot items): the booster buttons' shake timer.
 void GameScene::Item_rand_shake(float) {}

@@ -11,6 +11,7 @@
 #include "src/sim/NodeFinder.h"
 #include "src/sim/player/CasualChooser.h"
 #include "src/sim/player/ExpertChooser.h"
+#include "src/sim/player/RewardPopUps.h"
 
 namespace sim {
 
@@ -103,6 +104,10 @@ bool AutoPlayer::frame() {
         events().queueTouch(eng::TouchPhase::Ended, 0, touch_);
         touching_ = false;
         swapped_ = false;
+        return false;
+    }
+    if (eng::Node* close = rewardDialogClose(scene)) {
+        tap(nodeCentre(*close));
         return false;
     }
     if (eng::Node* close = findVisibleNode(scene, GameRevive::kCloseName)) {

@@ -20,6 +20,8 @@ protected:
 
     void SetUp() override {
         AppTest::SetUp();
+        // Start-up registers the rewards and gates; these tests run the map without them.
+        MapHooks::get() = MapHooks{};
         ogtest::searchTestDataThenGame();
         eng::WallClock::pin(kEpoch);
     }
