@@ -11,20 +11,12 @@ constexpr float kAddShotsWait = 2.f;
 
 // ---- construction ----
 
-// PENDING(shot items): the booster bar's counts and handlers.
-void GameScene::init_Item_ui() {}
 // PENDING(save mode): the trapped animals and their cages.
 void GameScene::init_animal() {}
 // PENDING(hit mode): the bosses and their shields.
 void GameScene::init_Boss() {}
 
 // ---- the opening ----
-
-// PENDING(shot items): the level's item introduction, ending with Ready_game.
-void GameScene::Item_unlock_presentation() {
-    step("Item_unlock_presentation");
-    Ready_game();
-}
 
 // PENDING(start boosters and potions): the lava booster's lava shots.
 void GameScene::use_lave() {}
@@ -66,5 +58,3 @@ void GameScene::place_boss() {}
 
 // PENDING(rewards): the online-reward countdown.
 void GameScene::Countdown(float) {}
-// PENDING(shot items): the booster buttons' shake timer.
-void GameScene::Item_rand_shake(float) {}
