@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kBackgroundZ = 5;
+constexpr int kButtonsZ = 6;  // the buttons show over the background
 constexpr const char* kItems[] = {"rainbow", "fire", "magic"};
 // The layout's own spellings of the buy marks and the second lock pictures.
 constexpr const char* kBuyMarks[] = {"Button_Buy_rianbow", "Button_Buy_fire", "Button_Buy_magic"};
@@ -39,7 +40,7 @@ eng::RefPtr<GameBottom> GameBottom::create(eng::Size visible) {
 bool GameBottom::init(eng::Size visible) {
     eng::RefPtr<eng::Node> root = eng::ui::LayoutReader::createNodeWithFile(kLayoutFile);
     if (!root) return true;
-    addChild(root);
+    addChild(root, kButtonsZ);
     adjustLayoutPostion(root.get());
     for (int tag = 0; tag < ItemStock::kTags; ++tag) {
         const std::string item = kItems[tag];
