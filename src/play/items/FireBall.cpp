@@ -3,6 +3,7 @@
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/board/CellKey.h"
 #include "src/play/items/ItemLoader.h"
 #include "src/play/items/ItemsHost.h"
 
@@ -71,7 +72,7 @@ bool FireBall::burn(ItemsHost& host, ItemLoader& loader, Bubble& ball, const Bub
 }
 
 void FireBall::burnAway(ItemsHost& host, Bubble& b) {
-    if (b.lives > 0) host.sendGoalToken(b);
+    if (b.lives > 0 && CellKey::of(b.get_m_pos()).row == 0) host.sendGoalToken(b);
     b.burned = true;
     b.die();
     host.eraseCell(b.get_m_pos());

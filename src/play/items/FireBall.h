@@ -28,6 +28,6 @@ public:
                      float reach, int lowestRow);
 
 private:
-    // Burns b: a living bubble sends its goal token, then it dies and is erased.
+    // Burns b: a living bubble of row 0 sends its goal token, then it dies and is erased.
     static void burnAway(ItemsHost& host, Bubble& b);
 };

@@ -15,7 +15,8 @@
 
 class GameBottom : public eng::Layer {
 public:
-    static constexpr const char* kLayoutFile = "Vesperquill_gamelayer_item_1/Vesperquill_gamelayer_item_1.ExportJson";
+    static constexpr const char* kLayoutFile =
+        "Vesperquill_gamelayer_item_1/Vesperquill_gamelayer_item_1.ExportJson";
     static constexpr float kHeightFactor = 0.09375f;  // of the visible height
     static constexpr float kPulseScale = 1.2f;
     static constexpr float kPulseSeconds = 0.2f;

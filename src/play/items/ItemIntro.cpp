@@ -64,7 +64,8 @@ void ItemIntro::markIntroduced(const Entry& e) {
     }
 }
 
-void ItemIntro::playArm(eng::Node& screen, const Entry& entry, eng::Vec2 centre, eng::Vec2 button, Done done) {
+void ItemIntro::playArm(eng::Node& screen, const Entry& entry, eng::Vec2 centre, eng::Vec2 button,
+                        Done done) {
     eng::ArmatureDataManager& data = eng::ArmatureDataManager::getInstance();
     if (!data.isFileLoaded(kArmFile)) data.addArmatureFileInfo(kArmFile);
     eng::RefPtr<eng::Armature> arm = eng::Armature::create(kArmName);
@@ -81,13 +82,14 @@ void ItemIntro::playArm(eng::Node& screen, const Entry& entry, eng::Vec2 centre,
         [movement, button, done](eng::Armature* a, eng::MovementEventType type, const std::string& name) {
             if (type != eng::MovementEventType::Complete || name != movement) return;
             a->getAnimation()->play(movement + kIdleSuffix);
-            a->runAction(eng::Sequence::create(eng::MoveTo::create(kFlySeconds, button), eng::CallFunc::create(done),
-                                               eng::RemoveSelf::create()));
+            a->runAction(eng::Sequence::create(eng::MoveTo::create(kFlySeconds, button),
+                                               eng::CallFunc::create(done), eng::RemoveSelf::create()));
         });
     arm->getAnimation()->play(movement);
 }
 
-void ItemIntro::playUnlock(eng::Node& screen, const Entry& entry, eng::Vec2 centre, float endWidth, Done done) {
+void ItemIntro::playUnlock(eng::Node& screen, const Entry& entry, eng::Vec2 centre, float endWidth,
+                           Done done) {
     // The ten-ball and sprite boosters stay at scale 0: their own entry shows them.
     if (entry.tag != kLavaTag) {
         done();
@@ -107,7 +109,8 @@ void ItemIntro::playUnlock(eng::Node& screen, const Entry& entry, eng::Vec2 cent
     }
     if (eng::RefPtr<eng::Sprite> light = eng::Sprite::create(kLight)) {
         light->setScale(kLightScale);
-        light->runAction(eng::RepeatForever::create(eng::RotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));
+        light->runAction(
+            eng::RepeatForever::create(eng::RotateBy::create(kLightTurnSeconds, kLightTurnDegrees)));
         holder->addChild(light);
     }
     eng::Node* keepLayer = layer.get();

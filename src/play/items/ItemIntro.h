@@ -52,5 +52,6 @@ public:
     // The booster's picture at `centre`; the lava picture grows to full
     // size, holds and shrinks to `endWidth` pixels wide before `done`; the
     // others call `done` at once.
-    static void playUnlock(eng::Node& screen, const Entry& entry, eng::Vec2 centre, float endWidth, Done done);
+    static void playUnlock(eng::Node& screen, const Entry& entry, eng::Vec2 centre, float endWidth,
+                           Done done);
 };

@@ -46,7 +46,7 @@ public:
     virtual void addShots(int n, eng::Vec2 from) = 0;
     // Where a board bubble is on the screen.
     virtual eng::Vec2 screenPosOf(const Bubble& b) const = 0;
-    // A classic goal token leaves from the bubble's roof star (row 0 only).
+    // A row-0 bubble's goal token leaves from its roof star (classic mode only).
     virtual void sendGoalToken(const Bubble& b) = 0;
     // The cell leaves the board with this shot's erased cells.
     virtual void eraseCell(eng::Vec2 cell) = 0;
