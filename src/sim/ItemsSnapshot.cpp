@@ -6,7 +6,8 @@
 
 namespace sim {
 
-void addItemsSnapshot(const GameScene& play, rapidjson::Value& out, rapidjson::Document::AllocatorType& alloc) {
+void addItemsSnapshot(const GameScene& play, rapidjson::Value& out,
+                      rapidjson::Document::AllocatorType& alloc) {
     rapidjson::Value stocks(rapidjson::kArrayType);
     rapidjson::Value introduced(rapidjson::kArrayType);
     for (int tag = 0; tag < ItemStock::kTags; ++tag) {

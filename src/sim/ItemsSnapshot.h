@@ -9,6 +9,7 @@ class GameScene;
 
 namespace sim {
 
-void addItemsSnapshot(const GameScene& play, rapidjson::Value& out, rapidjson::Document::AllocatorType& alloc);
+void addItemsSnapshot(const GameScene& play, rapidjson::Value& out,
+                      rapidjson::Document::AllocatorType& alloc);
 
 }  // namespace sim

@@ -7,7 +7,9 @@ the expert, and reports how they play.
     python3 tools/levelcheck/levelcheck.py --levels 1-20 --seeds 30 --check-seeds 20 --calibrate
 
 Every run is `orbglimmers --headless --autoplay=PROFILE` on one level and one
-seed in a fresh data folder; the figures come from seeds 1..--seeds, and the
+seed in a fresh data folder with every item introduction already done (so no
+level opens with a free item); the players use no shot item unless --items
+lets them load one in stock on a last shot. The figures come from seeds 1..--seeds, and the
 check on unseen seeds plays the levels whose mode is built again on seeds
 1001..1000+--check-seeds, which calibration never sees. A run's problems:
   crash        the program died on a signal, exited non-zero, wrote no dump
@@ -99,7 +101,15 @@ def read_dump(path):
         return None
 
 
-def play_once(program, res, profile, level, seed, max_frames):
+# Every run starts with the six introductions done, so no level opens with a
+# free shot item or start booster; the player uses shot items only when
+# allowed (--items), on a last shot that would lose.
+INTRODUCED = ["--set", "BOOL_BOOL_WIN_RAIN_BALL=true", "--set", "BOOL_BOOL_WIN_FIRE_BALL=true",
+              "--set", "BOOL_BOOL_WIN_MAGIC_BALL=true", "--set", "BOOL_BOOL_ADD_BALL=true",
+              "--set", "BOOL_BOOL_LAVAL_BALL=true", "--set", "BOOL_BOOL_SPRITE_BALL=true"]
+
+
+def play_once(program, res, profile, level, seed, max_frames, items=False):
     scratch = tempfile.mkdtemp(prefix="og-levelcheck-")
     try:
         dump = os.path.join(scratch, "dump.json")
@@ -108,7 +118,9 @@ def play_once(program, res, profile, level, seed, max_frames):
             f.write(run_script(dump, max_frames))
         cmd = [program, "--headless", "--data-dir", os.path.join(scratch, "data"), "--res", res,
                "--clock", str(CLOCK), "--start-level", str(level), "--seed", str(seed), "--autoplay=" + profile,
-               "--max-frames", str(max_frames), "--script", script, "--dump", dump]
+               "--max-frames", str(max_frames), "--script", script, "--dump", dump] + INTRODUCED
+        if items:
+            cmd.append("--autoplay-items")
         try:
             done = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.PIPE, check=False, timeout=RUN_TIMEOUT)
@@ -160,13 +172,13 @@ def _level_text(res, level):
         return f.read()
 
 
-def play_all(program, res, levels, seeds, jobs, max_frames):
+def play_all(program, res, levels, seeds, jobs, max_frames, items=False):
     """{profile: {level: [runs]}} of both players on every level and seed."""
-    tasks = [(p, n, s, (program, max_frames, p, n, s, _level_text(res, n)))
+    tasks = [(p, n, s, (program, max_frames, items, p, n, s, _level_text(res, n)))
              for n in levels for p in PROFILES for s in seeds]
     fresh = [t for t in tasks if t[3] not in _PLAYED]
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        runs = pool.map(lambda t: play_once(program, res, t[0], t[1], t[2], max_frames), fresh)
+        runs = pool.map(lambda t: play_once(program, res, t[0], t[1], t[2], max_frames, items), fresh)
         for t, run in zip(fresh, runs):
             _PLAYED[t[3]] = run
     played = {p: {n: [] for n in levels} for p in PROFILES}
@@ -503,7 +515,7 @@ def calibrate(args, chosen):
 def check(args, levels, seeds=None):
     res = os.path.join(args.root, "res")
     seeds = seeds if seeds is not None else calibration_seeds(args)
-    return play_all(args.program, res, levels, seeds, args.jobs, args.max_frames)
+    return play_all(args.program, res, levels, seeds, args.jobs, args.max_frames, args.items)
 
 
 def calibration_seeds(args):
@@ -558,6 +570,8 @@ def main():
     parser.add_argument("--report", help="the report (default ROOT/res/levels-report.md); the chart goes beside it")
     parser.add_argument("--json", help="also write the raw figures here")
     parser.add_argument("--calibrate", action="store_true", help="tune shots and stars, then check again")
+    parser.add_argument("--items", action="store_true",
+                        help="let the players use the shot items in stock on a last shot (off for calibration)")
     parser.add_argument("--rounds", type=int, default=4, help="shot rounds of --calibrate after the first look")
     args = parser.parse_args()
     if not args.program or not os.access(args.program, os.X_OK):

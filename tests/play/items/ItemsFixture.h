@@ -1,5 +1,6 @@
 // A play screen opened up to input on the items fixtures (eight full rows;
-// three bubbles at the left of row 0) or the game's own levels, with
+// three bubbles at the left of row 0), the launcher's one-shot level or the
+// game's own levels, with
 // helpers to set the stocks, the introductions and the coins first.
 #pragma once
 
@@ -15,11 +16,12 @@ class ItemsTest : public SceneTest {
 public:
     static constexpr int kFullRows = 60;
     static constexpr int kLeftOfRowZero = 61;
+    static constexpr int kOneShot = 52;  // the launcher fixtures' level with one shot
 
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        ogtest::searchTestDataThenGame({"play/items/data", "play/scene/data"});
+        ogtest::searchTestDataThenGame({"play/items/data", "play/launcher/data", "play/scene/data"});
         AudioManager::GetInstance()->init();
     }
 

@@ -16,15 +16,16 @@ protected:
 };
 
 TEST_F(ItemsProgramTest, TheFireButtonLoadsUnloadsAndTheShotCostsTheStockNotALevelShot) {
-    const std::string lines = "{\"until\":\"input_enabled\",\"max_frames\":2000}\n" + dumpLine("ready.json") +
-                              "{\"tap\":\"Button_fire\"}\n{\"frames\":20}\n" + dumpLine("loaded.json") +
-                              "{\"tap\":\"Button_fire\"}\n{\"frames\":20}\n" + dumpLine("unloaded.json") +
-                              "{\"tap\":\"Button_fire\"}\n{\"frames\":20}\n"
-                              "{\"touch\":\"began\",\"x\":300,\"y\":900}\n{\"touch\":\"ended\",\"x\":300,\"y\":900}\n"
-                              "{\"until\":\"shot_settled\",\"max_frames\":2000}\n";
-    const ogtest::ProgramOutcome run =
-        this->run(std::string(kStart) +
-                  "--set INT_INT_ITEM_FIREBALL_NUM=1 --set BOOL_BOOL_WIN_FIRE_BALL=true --dump - " + script(lines));
+    const std::string lines =
+        "{\"until\":\"input_enabled\",\"max_frames\":2000}\n" + dumpLine("ready.json") +
+        "{\"tap\":\"Button_fire\"}\n{\"frames\":20}\n" + dumpLine("loaded.json") +
+        "{\"tap\":\"Button_fire\"}\n{\"frames\":20}\n" + dumpLine("unloaded.json") +
+        "{\"tap\":\"Button_fire\"}\n{\"frames\":20}\n"
+        "{\"touch\":\"began\",\"x\":300,\"y\":900}\n{\"touch\":\"ended\",\"x\":300,\"y\":900}\n"
+        "{\"until\":\"shot_settled\",\"max_frames\":2000}\n";
+    const ogtest::ProgramOutcome run = this->run(
+        std::string(kStart) +
+        "--set INT_INT_ITEM_FIREBALL_NUM=1 --set BOOL_BOOL_WIN_FIRE_BALL=true --dump - " + script(lines));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const rapidjson::Document ready = dumped("ready.json");
     const int shots = ready["play"]["shots"].GetInt();
@@ -51,12 +52,13 @@ TEST_F(ItemsProgramTest, TheFireButtonLoadsUnloadsAndTheShotCostsTheStockNotALev
 TEST_F(ItemsProgramTest, ThreeThousandCoinsBuyThreeMagicBallsAndLoadOne) {
     const std::string lines =
         "{\"until\":\"input_enabled\",\"max_frames\":2000}\n{\"tap\":\"Button_magic\"}\n"
-        "{\"until\":\"dialog:BuyItem\",\"max_frames\":10}\n{\"frames\":20}\n{\"tap\":\"BuyItem_buy\"}\n{\"frames\":20}\n";
-    const ogtest::ProgramOutcome run =
-        this->run(std::string(kStart) +
-                  "--set INT_INT_GOLD_NUM=3000 --set INT_INT_ITEM_MAGICBALL_NUM=0 --set BOOL_BOOL_WIN_MAGIC_BALL=true "
-                  "--dump - " +
-                  script(lines));
+        "{\"until\":\"dialog:BuyItem\",\"max_frames\":10}\n{\"frames\":20}\n{\"tap\":\"BuyItem_buy\"}\n{"
+        "\"frames\":20}\n";
+    const ogtest::ProgramOutcome run = this->run(
+        std::string(kStart) +
+        "--set INT_INT_GOLD_NUM=3000 --set INT_INT_ITEM_MAGICBALL_NUM=0 --set BOOL_BOOL_WIN_MAGIC_BALL=true "
+        "--dump - " +
+        script(lines));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const rapidjson::Document end = json(run.out);
     EXPECT_EQ(end["store"]["INT_INT_GOLD_NUM"].GetInt(), 0);
