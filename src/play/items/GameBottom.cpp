@@ -75,7 +75,11 @@ void GameBottom::squeeze(eng::Node& root, eng::Size visible) {
         show(slot.price, false);
         show(slot.locks[0], false);
         show(slot.locks[1], false);
-        if (slot.button) slot.button->stopAllActions();
+    }
+    for (Slot& slot : slots_) {
+        if (!slot.button) continue;
+        slot.button->stopAllActions();
+        slot.restScaleY = slot.button->getScaleY();
     }
 }
 
@@ -116,9 +120,16 @@ eng::ui::Widget* GameBottom::button(int tag) const {
     return tag >= 0 && tag < ItemStock::kTags ? slots_[size_t(tag)].button : nullptr;
 }
 
-eng::RefPtr<eng::ActionInterval> GameBottom::pulseOnce() const {
-    return eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, kPulseScale * scale_, kPulseScale),
-                                 eng::ScaleTo::create(kPulseSeconds, scale_, 1.f));
+float GameBottom::restScaleY(const eng::Node& button) const {
+    for (const Slot& slot : slots_)
+        if (slot.button == &button) return slot.restScaleY;
+    return 1.f;
+}
+
+eng::RefPtr<eng::ActionInterval> GameBottom::pulseOnce(const eng::Node& button) const {
+    const float y = restScaleY(button);
+    return eng::Sequence::create(eng::ScaleTo::create(kPulseSeconds, kPulseScale * scale_, kPulseScale * y),
+                                 eng::ScaleTo::create(kPulseSeconds, scale_, y));
 }
 
 void GameBottom::Item_scale(int kind) { Item_scale(button(ItemStock::tagOf(kind))); }
@@ -126,13 +137,13 @@ void GameBottom::Item_scale(int kind) { Item_scale(button(ItemStock::tagOf(kind)
 void GameBottom::Item_scale(eng::Node* button) {
     if (!button) return;
     button->stopAllActions();
-    button->runAction(eng::RepeatForever::create(pulseOnce()));
+    button->runAction(eng::RepeatForever::create(pulseOnce(*button)));
 }
 
 void GameBottom::Stop_item_action(eng::Node* button) {
     if (!button) return;
     button->stopAllActions();
-    button->runAction(eng::ScaleTo::create(kStopSeconds, scale_, 1.f));
+    button->runAction(eng::ScaleTo::create(kStopSeconds, scale_, restScaleY(*button)));
 }
 
 void GameBottom::stopAll() {
@@ -146,5 +157,5 @@ void GameBottom::rand_item_dou() {
     eng::Node* chosen = button(int(lrand48() % long(n)));
     if (!chosen) return;
     chosen->stopAllActions();
-    chosen->runAction(eng::Repeat::create(pulseOnce(), kWigglePulses));
+    chosen->runAction(eng::Repeat::create(pulseOnce(*chosen), kWigglePulses));
 }

@@ -49,7 +49,9 @@ private:
     void squeeze(eng::Node& root, eng::Size visible);
     void wire();
     void refresh(int tag);
-    eng::RefPtr<eng::ActionInterval> pulseOnce() const;
+    // The buttons keep their layout height at rest; the pulse grows both ways by a fifth.
+    float restScaleY(const eng::Node& button) const;
+    eng::RefPtr<eng::ActionInterval> pulseOnce(const eng::Node& button) const;
 
     struct Slot {
         eng::ui::Widget* button = nullptr;
@@ -58,6 +60,7 @@ private:
         eng::Node* buyMark = nullptr;
         std::array<eng::Node*, 2> locks{};
         eng::Node* price = nullptr;
+        float restScaleY = 1.f;
     };
     std::array<Slot, 3> slots_{};
     float scale_ = 1.f;

@@ -525,8 +525,8 @@ private:
     void show_gamewin();
     void delay_show_gamewin(eng::Node*) { show_gamewin(); }
     // Analytics: a level's result (0 given up, 1 won, 2 the highest unlocked
-    // level after a win) and an item used (1..3 the potions, 9 a continue,
-    // 11..13 the start boosters).
+    // level after a win) and an item used (1..3 the potions, 6..8 the shot
+    // items by kind, 9 a continue, 11..13 the start boosters).
     void Report_Level(int level, int result) const;
     void Report_Item(int item) const;
 

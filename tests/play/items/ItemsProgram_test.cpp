@@ -47,6 +47,10 @@ TEST_F(ItemsProgramTest, TheFireButtonLoadsUnloadsAndTheShotCostsTheStockNotALev
     EXPECT_EQ(end["play"]["shots"].GetInt(), shots);
     EXPECT_EQ(end["play"]["items"][1].GetInt(), 0);
     EXPECT_EQ(end["store"]["INT_INT_ITEM_FIREBALL_NUM"].GetInt(), 0);
+    int fireReports = 0;
+    for (const rapidjson::Value& event : end["platform"]["analytics"].GetArray())
+        fireReports += std::string(event.GetString()) == "item 7" ? 1 : 0;
+    EXPECT_EQ(fireReports, 1) << "the fired ball is reported once";
 }
 
 TEST_F(ItemsProgramTest, ThreeThousandCoinsBuyThreeMagicBallsAndLoadOne) {
