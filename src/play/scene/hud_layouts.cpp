@@ -1,6 +1,6 @@
 // The HUD layouts of the play screen: the top bar (level, goal, score,
-// stars), the item bar at the bottom (its own layer), the launcher widget with its slots
-// and shot counter, and the two pot rows. A missing layout leaves its layer
+// stars), the item bar at the bottom (its own layer), the launcher widget
+// with its slots and shot counter, and the two pot rows. A missing layout leaves its layer
 // empty and the level still plays.
 #include <cstdio>
 

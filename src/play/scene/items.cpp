@@ -5,7 +5,6 @@
 #include "engine/action/Actions.h"
 #include "src/common/DialogFactory.h"
 #include "src/common/ItemShopHost.h"
-#include "src/data/LevelMode.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/items/AddBallLight.h"
