@@ -9,6 +9,7 @@ void AddBallLight::show(eng::Node* counter) {
     if (!data.isFileLoaded(kFile)) data.addArmatureFileInfo(kFile);
     eng::RefPtr<eng::Armature> light = eng::Armature::create(kName);
     if (!light) return;
+    light->setName(kName);
     const eng::Size size = counter->getContentSize();
     light->setPosition(size.width / 2.f, size.height / 2.f);
     if (counter->getScaleX() != 0.f) light->setScale(1.f / counter->getScaleX());
