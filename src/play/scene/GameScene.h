@@ -28,10 +28,10 @@
 //   flight.cpp              firing, the collision check in flight, the wheel's wall check
 //   frame_update.cpp        the per-frame update, the dimming masks
 //   halo.cpp                the launcher halo and its turn toward the aim
+//   hud_layouts.cpp         the top HUD, item bar, launcher and pot layouts
+//   hud_top.cpp             the star bar and the stars earned on the way
 //   items.cpp               the shot items: the bar's taps, loading, paying, Fire and Magic balls
 //   items_intro.cpp         the items' introductions on their levels
-//   hud_layouts.cpp         the top HUD, booster bar, launcher and pot layouts
-//   hud_top.cpp             the star bar and the stars earned on the way
 //   landing.cpp             a shot's landing cell and its hand-over to the board
 //   launcher_add.cpp        shots added during play
 //   launcher_character.cpp  the book, the cat and the witch
