@@ -20,6 +20,7 @@
 #include "src/data/UserDataCenter.h"
 #include "src/meta/BuyCoin.h"
 #include "src/meta/RewardHooks.h"
+#include "src/meta/BuyItem.h"
 #include "src/meta/SelectLevel.h"
 #include "src/play/scene/GameScene.h"
 
@@ -70,6 +71,9 @@ void GameApplication::connectLayers() {
     DialogFactory::setExitDialog([]() -> eng::RefPtr<eng::Node> { return ExitGame::create(); });
     DialogFactory::setAboutDialog([]() -> eng::RefPtr<eng::Node> { return CAboutLayer::create(); });
     DialogFactory::setCoinShop([]() -> eng::RefPtr<eng::Node> { return BuyCoin::createBuy(false); });
+    DialogFactory::setItemShop([](int kind, ItemShopHost& host) -> eng::RefPtr<eng::Node> {
+        return BuyItem::createBuy(kind, host);
+    });
     // The play screen may not know the map; it reaches it and the pause
     // dialog reaches its give-up through these.
     SceneFactory::setMapScene([] { return SelectLevel::scene(); });

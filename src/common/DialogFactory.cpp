@@ -13,6 +13,10 @@ DialogFactory::Maker& coinShopMaker() {
     static DialogFactory::Maker maker;
     return maker;
 }
+DialogFactory::ItemShopMaker& itemShopMaker() {
+    static DialogFactory::ItemShopMaker maker;
+    return maker;
+}
 eng::RefPtr<eng::Node> make(const DialogFactory::Maker& maker) { return maker ? maker() : nullptr; }
 }  // namespace
 
@@ -22,3 +26,7 @@ void DialogFactory::setCoinShop(Maker maker) { coinShopMaker() = std::move(maker
 eng::RefPtr<eng::Node> DialogFactory::createExitDialog() { return make(exitMaker()); }
 eng::RefPtr<eng::Node> DialogFactory::createAboutDialog() { return make(aboutMaker()); }
 eng::RefPtr<eng::Node> DialogFactory::createCoinShop() { return make(coinShopMaker()); }
+void DialogFactory::setItemShop(ItemShopMaker maker) { itemShopMaker() = std::move(maker); }
+eng::RefPtr<eng::Node> DialogFactory::createItemShop(int kind, ItemShopHost& host) {
+    return itemShopMaker() ? itemShopMaker()(kind, host) : nullptr;
+}

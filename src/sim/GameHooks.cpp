@@ -103,7 +103,7 @@ void registerGameHooks(HarnessHooks& hooks) {
     hooks.prepareGame = [](const HarnessOptions& options) {
         GameStore::open(options.dataDir.empty() ? GameStore::defaultDataDir() : options.dataDir);
         GameUtil::setFixedSeed(options.seed);
-        setUpAutoPlayer(options.player, options.seed);
+        setUpAutoPlayer(options.player, options.seed, options.autoplayItems);
     };
     hooks.setStoreValue = setStoreValue;
     hooks.gameFilesPresent = titleFilesPresent;

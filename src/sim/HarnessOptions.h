@@ -40,6 +40,8 @@ struct HarnessOptions {
     std::string script;
     bool autoplay = false;
     PlayerProfile player = PlayerProfile::Expert;
+    // The built-in player may load a shot item when its last shot would lose.
+    bool autoplayItems = false;
     std::optional<int64_t> maxFrames;
     // Snapshot at exit ("-" = standard output).
     std::string dump;

@@ -118,6 +118,8 @@ const std::vector<OptionRule>& table() {
         {"--autoplay", "PROFILE",
          "the built-in player aims and shoots until the level ends (expert, the default, or casual)",
          applyAutoplay, "expert"},
+        {"--autoplay-items", nullptr, "the built-in player may load a shot item on the level's last shot",
+         flag(&HarnessOptions::autoplayItems)},
         {"--max-frames", "N", "stop after N frames", integer(&HarnessOptions::maxFrames, 0, 1000000000)},
         {"--dump", "FILE", "write the state snapshot at exit ('-' = standard output)",
          text(&HarnessOptions::dump)},

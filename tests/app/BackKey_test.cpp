@@ -25,9 +25,9 @@ const std::string kShot =
 // Level 2 of the fixture has two shots and cannot be won with them.
 const std::string kContinueOffer = kPlaying + kShot + "{\"until\":\"shot_settled\",\"max_frames\":600}\n" +
                                    kShot + "{\"until\":\"visible:GameRevive_close\",\"max_frames\":600}\n";
-const std::string kOutOfShots =
-    "--res '" + std::string(OG_SOURCE_DIR) +
-    "/tests/play/endlevel/continue_show' --start-level 2 --set INT_INT_GOLD_NUM=0";
+const std::string kOutOfShots = "--res '" + std::string(OG_SOURCE_DIR) +
+                                "/tests/play/endlevel/continue_show' --start-level 2 --set "
+                                "INT_INT_GOLD_NUM=0 --set BOOL_BOOL_WIN_RAIN_BALL=true";
 
 struct Case {
     const char* name;

@@ -7,7 +7,9 @@ the expert, and reports how they play.
     python3 tools/levelcheck/levelcheck.py --levels 1-20 --seeds 30 --check-seeds 20 --calibrate
 
 Every run is `orbglimmers --headless --autoplay=PROFILE` on one level and one
-seed in a fresh data folder; the figures come from seeds 1..--seeds, and the
+seed in a fresh data folder with every item introduction already done (so no
+level opens with a free item); the players use no shot item unless --items
+lets them load one in stock on a last shot. The figures come from seeds 1..--seeds, and the
 check on unseen seeds plays the levels whose mode is built again on seeds
 1001..1000+--check-seeds, which calibration never sees. A run's problems:
   crash        the program died on a signal, exited non-zero, wrote no dump
@@ -107,7 +109,15 @@ def read_dump(path):
         return None
 
 
-def play_once(program, res, profile, level, seed, max_frames, start_items=()):
+# Every run starts with the six introductions done, so no level opens with a
+# free shot item or start booster; the player uses shot items only when
+# allowed (--items), on a last shot that would lose.
+INTRODUCED = ["--set", "BOOL_BOOL_WIN_RAIN_BALL=true", "--set", "BOOL_BOOL_WIN_FIRE_BALL=true",
+              "--set", "BOOL_BOOL_WIN_MAGIC_BALL=true", "--set", "BOOL_BOOL_ADD_BALL=true",
+              "--set", "BOOL_BOOL_LAVAL_BALL=true", "--set", "BOOL_BOOL_SPRITE_BALL=true"]
+
+
+def play_once(program, res, profile, level, seed, max_frames, start_items=(), items=False):
     scratch = tempfile.mkdtemp(prefix="og-levelcheck-")
     try:
         dump = os.path.join(scratch, "dump.json")
@@ -116,7 +126,9 @@ def play_once(program, res, profile, level, seed, max_frames, start_items=()):
             f.write(run_script(dump, max_frames))
         cmd = [program, "--headless", "--data-dir", os.path.join(scratch, "data"), "--res", res,
                "--clock", str(CLOCK), "--start-level", str(level), "--seed", str(seed), "--autoplay=" + profile,
-               "--max-frames", str(max_frames), "--script", script, "--dump", dump] + list(start_items)
+               "--max-frames", str(max_frames), "--script", script, "--dump", dump] + INTRODUCED + list(start_items)
+        if items:
+            cmd.append("--autoplay-items")
         try:
             done = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.PIPE, check=False, timeout=RUN_TIMEOUT)
@@ -168,15 +180,15 @@ def _level_text(res, level):
         return f.read()
 
 
-def play_all(program, res, levels, seeds, jobs, max_frames, start_items=()):
+def play_all(program, res, levels, seeds, jobs, max_frames, start_items=(), items=False):
     """{profile: {level: [runs]}} of both players on every level and seed,
     each starting with the options `start_items`."""
     start_items = tuple(start_items)
-    tasks = [(p, n, s, (program, max_frames, p, n, s, _level_text(res, n), start_items))
+    tasks = [(p, n, s, (program, max_frames, items, p, n, s, _level_text(res, n), start_items))
              for n in levels for p in PROFILES for s in seeds]
     fresh = [t for t in tasks if t[3] not in _PLAYED]
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        runs = pool.map(lambda t: play_once(program, res, t[0], t[1], t[2], max_frames, start_items), fresh)
+        runs = pool.map(lambda t: play_once(program, res, t[0], t[1], t[2], max_frames, start_items, items), fresh)
         for t, run in zip(fresh, runs):
             _PLAYED[t[3]] = run
     played = {p: {n: [] for n in levels} for p in PROFILES}
@@ -515,7 +527,7 @@ def check(args, levels, seeds=None, start_items=None):
     res = os.path.join(args.root, "res")
     seeds = seeds if seeds is not None else calibration_seeds(args)
     items = start_items if start_items is not None else handed_items(args)
-    return play_all(args.program, res, levels, seeds, args.jobs, args.max_frames, items)
+    return play_all(args.program, res, levels, seeds, args.jobs, args.max_frames, items, args.items)
 
 
 def handed_items(args):
@@ -615,6 +627,8 @@ def main():
     parser.add_argument("--report", help="the report (default ROOT/res/levels-report.md); the chart goes beside it")
     parser.add_argument("--json", help="also write the raw figures here")
     parser.add_argument("--calibrate", action="store_true", help="tune shots and stars, then check again")
+    parser.add_argument("--items", action="store_true",
+                        help="let the players use the shot items in stock on a last shot (off for calibration)")
     parser.add_argument("--rounds", type=int, default=4, help="shot rounds of --calibrate after the first look")
     parser.add_argument("--boosters", help="the start boosters a,b,c (each 0 or 1) every run takes along")
     parser.add_argument("--potion", type=int, choices=range(4), help="the potion (1 red, 2 yellow, 3 blue) every run takes")

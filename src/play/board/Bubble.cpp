@@ -129,6 +129,10 @@ void Bubble::change_type(int k) {
     Clear_all_effect();
 
     kind = k;
+    // Flight steps and lives follow the kind as they do when a bubble is made
+    // (a Fire ball takes fewer steps a frame and lasts two walls).
+    steps = flightSteps(screenW, k);
+    if (lives > 0) lives = 1;
     if (k == BubbleNum::BlackHole) lives = 3;
     if (k == BubbleNum::Ceiling || k == BubbleNum::WheelHub) hiddenBig = true;
 

@@ -28,8 +28,10 @@
 //   flight.cpp              firing, the collision check in flight, the wheel's wall check
 //   frame_update.cpp        the per-frame update, the dimming masks
 //   halo.cpp                the launcher halo and its turn toward the aim
-//   hud_layouts.cpp         the top HUD, booster bar, launcher and pot layouts
+//   hud_layouts.cpp         the top HUD, item bar, launcher and pot layouts
 //   hud_top.cpp             the star bar and the stars earned on the way
+//   items.cpp               the shot items: the bar's taps, loading, paying, Fire and Magic balls
+//   items_intro.cpp         the items' introductions on their levels
 //   landing.cpp             a shot's landing cell and its hand-over to the board
 //   launcher_add.cpp        shots added during play
 //   launcher_character.cpp  the book, the cat and the witch
@@ -74,6 +76,8 @@
 #include "src/play/rules/ResultHost.h"
 #include "src/play/scene/GameSceneState.h"
 
+class GameBottom;
+class ItemLoader;
 class KeyboardAim;
 class ModeRules;
 class PauseLayer;
@@ -245,6 +249,8 @@ public:
     eng::Vec2 slotPosition(int slot) const;
     // Moves the waiting bubbles on after element 0 was fired, and recounts.
     void advance_launcher();
+    // The waiting bubbles move one place toward the launcher; element 0 is leaving.
+    void moveQueueForward();
     // Swaps the current bubble with the next (rotates three with the extended preview).
     void change_ball();
     // The swap button's touch: swaps on touch down while no shot flies and input is on.
@@ -289,6 +295,22 @@ public:
     void Check_carrier_bats();
     void Check_Flying_bat();
     const BatState& batState() const { return bats_; }
+
+    // ---- shot items (items.cpp, items_intro.cpp) ----
+    // The tap rule for the bar button of `tag` (0 rainbow, 1 fire, 2 magic).
+    void Buy_GameLayer_item(int tag, bool afterPurchase);
+    // Puts a shot item of `kind` in front of the launcher: one shot more.
+    void Use_item_ball(int kind);
+    // Takes a loaded shot item back out of the launcher.
+    void back_use_item_ball();
+    // The item shop granted the item of `tag`: it is loaded.
+    void Item_Buy_action(int tag);
+    // The current bubble can be fired: no item, or one that can be paid.
+    bool check_noMoneyUseItem() const;
+    void show_windows_buy_Gold();
+    void show_add_ball_light();
+    const ItemLoader* itemLoader() const { return items_.loader.get(); }
+    GameBottom* gameBottom() const { return parts_.bottom.get(); }
 
     // ---- reading ----
     const StartState& startState() const { return start_; }
@@ -392,15 +414,12 @@ private:
     bool dialogOverPlay() const;
 
     // ---- rule steps still PENDING their rules (rule_steps.cpp) ----
-    void init_Item_ui();
     void init_animal();
     void init_Boss();
-    void Item_unlock_presentation();
     void ThreeEye_check_seen();
     void show_tutorial_hints();
     void place_boss();
     void Countdown(float dt);
-    void Item_rand_shake(float dt);
     void Check_Ghost_is_gameover();
 
     // ---- start boosters and potions (start_boosters.cpp) ----
@@ -545,10 +564,32 @@ private:
     void show_gamewin();
     void delay_show_gamewin(eng::Node*) { show_gamewin(); }
     // Analytics: a level's result (0 given up, 1 won, 2 the highest unlocked
-    // level after a win) and an item used (1..3 the potions, 9 a continue,
-    // 11..13 the start boosters).
+    // level after a win) and an item used (1..3 the potions, 6..8 the shot
+    // items by kind, 9 a continue, 11..13 the start boosters).
     void Report_Level(int level, int result) const;
     void Report_Item(int item) const;
+
+    // ---- shot items (items.cpp, items_intro.cpp) ----
+    friend class ScreenItemsHost;
+    // The bar, its handler and the loader.
+    void init_Item_ui();
+    // The level's item introduction, or Ready_game at once.
+    void Item_unlock_presentation();
+    // The bar's idle wiggle.
+    void Item_rand_shake(float dt);
+    // The launcher's side of loading and unloading a shot item.
+    void pushItemBall(int kind);
+    void popItemBall();
+    // The Fire ball's burning, each frame of its flight.
+    void check_normal();
+    // A Fire ball's flight ended without landing.
+    void fireBallDied();
+    // A landed Magic ball strikes the row of the bubble it touched.
+    void magicBallLanded(Bubble& ball, const Bubble& touched);
+    void Item_unlock_Arm(int tag);
+    void Item_unlock(int tag);
+    // The end of an introduction: the item is introduced and put to use, and play goes on.
+    void YD_item_use(int tag);
 
     // ---- bats (bats.cpp) ----
     void init_bat_control();
@@ -603,6 +644,8 @@ private:
     EndLevelState end_;
     // ---- bats ----
     BatState bats_;
+    // ---- shot items ----
+    ItemsState items_;
     // ---- mode rules ----
     std::unique_ptr<ModeRules> modeRules_;  // chosen by the level's mode
     // ---- start boosters and potions ----

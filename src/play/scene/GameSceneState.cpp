@@ -3,6 +3,9 @@
 #include "src/play/scene/GameSceneState.h"
 
 #include "src/common/PBGameSet.h"
+#include "src/play/items/GameBottom.h"
+#include "src/play/items/ItemLoader.h"
+#include "src/play/items/ItemsHost.h"
 #include "src/play/rules/BatHost.h"
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/rules/GamePotAfter.h"
@@ -20,3 +23,6 @@ BatState::BatState() = default;
 BatState::~BatState() {
     if (control) control->clear_bat_pool();
 }
+
+ItemsState::ItemsState() = default;
+ItemsState::~ItemsState() = default;

@@ -27,9 +27,12 @@
 #include "src/play/rules/ResultHost.h"
 
 class BatHost;
+class GameBottom;
 class GameBox2dNode;
 class GamePotAfter;
 class GamePotBefore;
+class ItemLoader;
+class ItemsHost;
 class PBGameSet;
 class TheBatControl;
 class lineNode;
@@ -101,8 +104,8 @@ struct ScreenParts {
     eng::RefPtr<PBGameSet> settings;
     std::array<eng::RefPtr<eng::Sprite>, 2> masks;  // opacity 65 and 165
     eng::RefPtr<eng::Node> halo;
-    eng::RefPtr<eng::Layer> top;     // GameTop
-    eng::RefPtr<eng::Layer> bottom;  // GameBottom
+    eng::RefPtr<eng::Layer> top;  // GameTop
+    eng::RefPtr<GameBottom> bottom;
     eng::RefPtr<GamePotAfter> potAfter;
     eng::RefPtr<GamePotBefore> potBefore;
     eng::RefPtr<eng::TouchListener> touch;
@@ -265,4 +268,14 @@ struct BatState {
     BatState();
     // The pool goes with the play screen.
     ~BatState();
+};
+
+// ---- shot items ----
+// The shot items' loader and what it asks of the screen.
+struct ItemsState {
+    std::unique_ptr<ItemsHost> host;
+    std::unique_ptr<ItemLoader> loader;
+    bool frontTaken = false;  // an introduced shot item holds the launcher's front
+    ItemsState();
+    ~ItemsState();
 };

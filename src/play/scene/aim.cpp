@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/items/ItemLoader.h"
 #include "src/play/scene/GameScene.h"
 #include "src/play/scene/lineNode.h"
 
@@ -30,6 +31,10 @@ bool GameScene::onTouchBegan(eng::Touch& touch) {
     if (frame_.touchTimer < kSettleSeconds || frame_.shotInFlight || isAddingShots() ||
         !start_.inputEnabled || launcher_.queue.empty()) {
         aim_.touchCount = 0;
+        return true;
+    }
+    if (items_.loader->refuseAim()) {
+        frame_.touchTimer = 0.f;
         return true;
     }
     ++aim_.touchCount;
@@ -70,6 +75,7 @@ void GameScene::onTouchEnded(eng::Touch& touch) {
         clearMagicRow(aim_.aimTargetRow);
     } else if (isAimTouch(touch.location) && !frame_.shotInFlight) {
         clearMagicRow(aim_.aimTargetRow);
+        items_.loader->fingerLifted();
         if (aim_.touchCount == 1) gamelayer_shoot(shotDirection());
         match_.hit = false;
     }

@@ -70,7 +70,7 @@ void GameScene::completeGoal() {
         launcher_.queue.front()->die();
         launcher_.queue.erase(launcher_.queue.begin());
     }
-    // PENDING(shot items): a loaded Rainbow, Fire or Magic ball goes back to the booster bar.
+    back_use_item_ball();
 
     playWitch("shengli");
     shoot_all_balls();

@@ -10,6 +10,7 @@
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/items/ItemLoader.h"
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/scene/GameScene.h"
 
@@ -40,8 +41,8 @@ void GameScene::gamelayer_shoot(eng::Vec2 direction) {
     }
     if (hasShot) {
         aim_.haloKind = -1;
-        // PENDING(shot items): a Rainbow, Fire or Magic shot is spent and reported.
         Bubble& shot = *launcher_.queue.front();
+        items_.loader->fired(shot.kind);
         shot.stopAllActions();
         shot.setPosition(launcherPoint());
         shot.setScale(shot.baseScale);
@@ -62,7 +63,7 @@ void GameScene::Check_hit() {
     const int kind = launcher_.queue.front()->kind;
     if (kind == BubbleNum::Fire && flight_.firstFrame) {
         flight_.firstFrame = false;
-        // PENDING(shot items): the fire ball's visible-bubble list is taken.
+        Check_CanSee_bubble_vt();
     }
     if (!score_.goalReached || kind == BubbleNum::Fire || kind == BubbleNum::Lava) check_collision();
 }
@@ -72,7 +73,7 @@ void GameScene::check_collision() {
     Bubble& shot = *launcher_.queue.front();
     flight_.shotKind = shot.kind;
     if (shot.lives <= 0) {
-        // PENDING(shot items): a dead fire ball also sounds and lets the bats settle.
+        if (shot.kind == BubbleNum::Fire) fireBallDied();
         launcher_.queue.erase(launcher_.queue.begin());
         frame_.shotInFlight = false;
         return;
@@ -80,8 +81,10 @@ void GameScene::check_collision() {
     // Every shot but the fire ball lands by contact. The aim line always ends
     // on the surface outside the wheel (the ceiling row belongs to it), so its
     // target does not decide between the two routines.
-    if (shot.kind != BubbleNum::Fire) check_by_side();
-    // PENDING(shot items): the fire ball burns its way instead.
+    if (shot.kind != BubbleNum::Fire)
+        check_by_side();
+    else
+        check_normal();
 }
 
 void GameScene::play_wall_sound(int n) {

@@ -1,6 +1,6 @@
 // The HUD layouts of the play screen: the top bar (level, goal, score,
-// stars), the booster bar at the bottom, the launcher widget with its slots
-// and shot counter, and the two pot rows. A missing layout leaves its layer
+// stars), the item bar at the bottom (its own layer), the launcher widget
+// with its slots and shot counter, and the two pot rows. A missing layout leaves its layer
 // empty and the level still plays.
 #include <cstdio>
 
@@ -8,6 +8,7 @@
 #include "src/common/GameUtil.h"
 #include "src/common/LabelText.h"
 #include "src/play/board/Bubble.h"
+#include "src/play/items/GameBottom.h"
 #include "src/play/rules/GamePotAfter.h"
 #include "src/play/rules/GamePotBefore.h"
 #include "src/play/scene/GameScene.h"
@@ -15,15 +16,13 @@
 namespace {
 
 constexpr const char* kTopLayout = "Vesperquill_gamelayer_1/Vesperquill_gamelayer_1.ExportJson";
-constexpr const char* kBottomLayout = "Vesperquill_gamelayer_item_1/Vesperquill_gamelayer_item_1.ExportJson";
 constexpr const char* kLauncherLayout = "Layout/Vesperquill_shootui_1.json";
 constexpr int kLauncherZ = 1;
 constexpr int kTopZ = 5;
 constexpr int kBottomZ = 6;
 constexpr int kPotAfterZ = 2;
 constexpr int kPotBeforeZ = 4;
-constexpr int kBarBackgroundZ = 5;
-constexpr float kHudHeightFactor = 0.09375f;  // of H, both bars
+constexpr float kHudHeightFactor = 0.09375f;  // of H
 constexpr float kLevelImageRise = 15.f;
 constexpr eng::Color3B kStarMarker{143, 211, 13};
 
@@ -35,7 +34,6 @@ constexpr const char* kTopUnsqueezed[] = {
     "Image_hit",     "AtlasLabel_target", "AtlasLabel_scroe", "Button_star_1",
     "Button_star_2", "Button_star_3",     "Image_star_1_bg",  "Image_star_2_bg",
 };
-constexpr const char* kItems[] = {"rainbow", "fire", "magic"};
 constexpr const char* kLauncherSlots[] = {"Image_ball_0", "Image_ball_1", "Image_ball_2", "Image_ball_3"};
 
 eng::Node* find(eng::Node* root, const char* name) {
@@ -110,34 +108,8 @@ void GameScene::loadTopHud() {
 }
 
 void GameScene::loadBottomBar() {
-    parts_.bottom = eng::Layer::create();
+    parts_.bottom = GameBottom::create({W_, H_});
     addChild(parts_.bottom, kBottomZ);
-    eng::RefPtr<eng::Node> root = loadLayout(kBottomLayout);
-    if (!root) return;
-    parts_.bottom->addChild(root);
-    adjustLayoutPostion(root.get());
-
-    float s = 1.f;
-    if (eng::Node* bg = find(root.get(), "Image_dowm_blue_bg"); bg && bg->getContentSize().height > 0.f) {
-        eng::RefPtr<eng::Node> keep(bg);
-        s = kHudHeightFactor * H_ / bg->getContentSize().height;
-        bg->removeFromParent(false);
-        bg->setScaleY(s);
-        bg->setPosition(0.5f * W_, 0.f);
-        parts_.bottom->addChild(bg, kBarBackgroundZ);
-    }
-    for (int i = 0; i < int(std::size(kItems)); ++i) {
-        std::string item = kItems[i];
-        if (eng::Node* button = find(root.get(), ("Button_" + item).c_str())) {
-            button->setScaleX(s);
-            button->stopAllActions();
-            button->setTag(i);
-        }
-        for (const std::string& name : {"Image_number_" + item, "AtlasLabel_number_" + item})
-            scaleX(find(root.get(), name.c_str()), s);
-        for (const std::string& name : {"Image_lock_" + std::to_string(i), "Image_" + item + "_gold_num"})
-            if (eng::Node* n = find(root.get(), name.c_str())) n->setVisible(false);
-    }
 }
 
 void GameScene::loadLauncherWidget() {

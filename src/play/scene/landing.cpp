@@ -130,11 +130,8 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
     check_ball_around();
 
     if (shot.kind == BubbleNum::Magic) {
-        // PENDING(special bubbles): after the bats react, the magic row effect runs.
         batsReact();
-        shot.die();
-        shot.lives = 0;
-        match_.erase.push_back(shot.get_m_pos());
+        magicBallLanded(shot, hit);
         return;
     }
     shot.canPop = true;

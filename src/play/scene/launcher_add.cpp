@@ -65,7 +65,7 @@ void GameScene::shotArrived() {
 }
 
 void GameScene::updataBall() {
-    // PENDING(shot items): the add-ball light on the shot counter.
+    show_add_ball_light();
     lrand48();
     const int colour = int(lrand48() % long(std::max(board_.record.colorCount, 1)));
     eng::RefPtr<Bubble> bubble = Bubble::create(BallObj(colour, 0, 0, 0, 0));

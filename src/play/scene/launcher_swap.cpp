@@ -65,6 +65,12 @@ void GameScene::ball_change(size_t index, int slot) {
 }
 
 void GameScene::advance_launcher() {
+    moveQueueForward();
+    if (launcher_.queue.size() == kFiveLeft && !score_.goalReached) playSound(kFiveLeftSound);
+    update_shoot_num();
+}
+
+void GameScene::moveQueueForward() {
     const auto& queue = launcher_.queue;
     if (queue.size() >= 2) ball_change(1, 0);
     if (start_.extendedPreview) {
@@ -77,8 +83,6 @@ void GameScene::advance_launcher() {
         showInSlot(*queue[2], 3, 0.f);
         ball_change(2, 3);
     }
-    if (queue.size() == kFiveLeft && !score_.goalReached) playSound(kFiveLeftSound);
-    update_shoot_num();
 }
 
 void GameScene::change_ball() {

@@ -8,20 +8,12 @@
 
 // ---- construction ----
 
-// PENDING(shot items): the booster bar's counts and handlers.
-void GameScene::init_Item_ui() {}
 // PENDING(save mode): the trapped animals and their cages.
 void GameScene::init_animal() {}
 // PENDING(hit mode): the bosses and their shields.
 void GameScene::init_Boss() {}
 
 // ---- the opening ----
-
-// PENDING(shot items): the level's item introduction, ending with Ready_game.
-void GameScene::Item_unlock_presentation() {
-    step("Item_unlock_presentation");
-    Ready_game();
-}
 
 // PENDING(special bubbles): the three-eyed monsters' sight check.
 void GameScene::ThreeEye_check_seen() {}
@@ -33,5 +25,3 @@ void GameScene::place_boss() {}
 // ---- the per-frame update ----
 
 void GameScene::Countdown(float dt) { PlayOnlineClock::tick(*this, dt, isPlayRunning() && shotSettled()); }
-// PENDING(shot items): the booster buttons' shake timer.
-void GameScene::Item_rand_shake(float) {}

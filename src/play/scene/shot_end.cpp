@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/items/ItemLoader.h"
 #include "src/play/modes/ModeRules.h"
 #include "src/play/scene/GameScene.h"
 
@@ -21,7 +22,7 @@ void GameScene::Check_After_shoot() {
     frame_.afterShot = false;
     frame_.touchTimer = 0.f;
     // PENDING(wheel mode): the wheel's elf plays "shouji".
-    // PENDING(shot items): the fire ball's boss-hit mark clears.
+    items_.loader->newShot();
     settleShot();
     Check_m_erasr_vt();
     check_Drops();

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/items/GameBottom.h"
 #include "src/play/rules/CGameOver.h"
 #include "src/play/rules/CGameWin.h"
 #include "src/play/rules/GameRevive.h"
@@ -12,6 +13,7 @@
 #include "src/sim/player/CasualChooser.h"
 #include "src/sim/player/ExpertChooser.h"
 #include "src/sim/player/RewardPopUps.h"
+#include "src/sim/player/ItemUse.h"
 
 namespace sim {
 
@@ -58,7 +60,8 @@ std::unique_ptr<AutoPlayer>& runningPlayer() {
 
 AutoPlayer::AutoPlayer() : chooser_(std::make_unique<ExpertChooser>()) {}
 
-AutoPlayer::AutoPlayer(std::unique_ptr<ShotChooser> chooser) : chooser_(std::move(chooser)) {}
+AutoPlayer::AutoPlayer(std::unique_ptr<ShotChooser> chooser, bool items)
+    : chooser_(std::move(chooser)), items_(items) {}
 
 bool AutoPlayer::readyToShoot(const GameScene& play) const {
     const bool boardStill = !play.boardNode() || play.boardNode()->getNumberOfRunningActions() == 0;
@@ -80,6 +83,10 @@ AutoPlayer::Decision AutoPlayer::decide(const GameScene& play) {
 }
 
 void AutoPlayer::act(GameScene& play) {
+    if (const int tag = ItemUse::itemToLoad(play, items_); tag >= 0 && play.gameBottom()->button(tag)) {
+        tap(nodeCentre(*play.gameBottom()->button(tag)));
+        return;
+    }
     Decision d = decide(play);
     if (d.swap) {
         eng::Node* button = findVisibleNode(eng::Director::getInstance().getRunningScene(), kSwapButton);
@@ -118,8 +125,8 @@ bool AutoPlayer::frame() {
     return false;
 }
 
-void setUpAutoPlayer(PlayerProfile profile, std::optional<int64_t> seed) {
-    runningPlayer() = std::make_unique<AutoPlayer>(chooserOf(profile, seed.value_or(kUnseeded)));
+void setUpAutoPlayer(PlayerProfile profile, std::optional<int64_t> seed, bool items) {
+    runningPlayer() = std::make_unique<AutoPlayer>(chooserOf(profile, seed.value_or(kUnseeded)), items);
 }
 
 bool autoPlayerFrame() {

@@ -3,6 +3,7 @@
 // casual player's) pick the shot, taps the swap button when that says so,
 // touches down along the chosen direction and lifts a frame later; it
 // refuses the continue offer, so a run always ends in a result dialog.
+// Allowed to, it taps a shot item on the bar before a last shot (ItemUse).
 #pragma once
 
 #include <memory>
@@ -20,7 +21,7 @@ class AutoPlayer {
 public:
     // The expert.
     AutoPlayer();
-    explicit AutoPlayer(std::unique_ptr<ShotChooser> chooser);
+    explicit AutoPlayer(std::unique_ptr<ShotChooser> chooser, bool items = false);
 
     // One frame's look at the game, before the frame runs; true once a won or
     // game-over dialog is open.
@@ -36,6 +37,7 @@ private:
     void act(GameScene& play);
 
     std::unique_ptr<ShotChooser> chooser_;
+    bool items_ = false;  // may load a shot item
     bool touching_ = false;
     bool swapped_ = false;  // this shot's swap is done
     eng::Vec2 touch_;
@@ -43,7 +45,8 @@ private:
 
 // Makes the player of the running program (before it first plays); the
 // casual player's randomness comes from `seed`.
-void setUpAutoPlayer(PlayerProfile profile, std::optional<int64_t> seed);
+// With `items` it may load a shot item to save a level (ItemUse).
+void setUpAutoPlayer(PlayerProfile profile, std::optional<int64_t> seed, bool items = false);
 // The running program's player, the expert unless set up otherwise.
 bool autoPlayerFrame();
 

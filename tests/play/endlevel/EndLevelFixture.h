@@ -29,6 +29,8 @@ protected:
     }
 
     GameScene& ready(int level) {
+        // Level 2 would first introduce the Rainbow ball into the launcher.
+        BubbleDataCenter::getInstance()->setWinLockRain(true);
         GameScene& play = start(level);
         EXPECT_GE(framesUntilInput(play, 800), 0);
         frames(30);

@@ -40,7 +40,9 @@ TEST_F(DropProgramTest, APopCutsOffAClusterThatFallsIntoThePots) {
     lines += "{\"until\":\"shot_settled\",\"max_frames\":600}\n";
     const std::string res = std::string(OG_SOURCE_DIR) + "/tests/play/match/drop_show";
     const ogtest::ProgramOutcome run = this->run(
-        "--res '" + res + "' --start-level 2 --seed 7 --clock 1800000000 --dump - " + script(lines));
+        "--res '" + res +
+        "' --start-level 2 --seed 7 --clock 1800000000 --set BOOL_BOOL_WIN_RAIN_BALL=true --dump - " +
+        script(lines));
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const rapidjson::Document ready = json(ogtest::readWholeFile(dir / "ready.json"));
