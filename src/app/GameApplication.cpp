@@ -20,6 +20,7 @@
 #include "src/data/UserDataCenter.h"
 #include "src/meta/BuyCoin.h"
 #include "src/meta/SelectLevel.h"
+#include "src/meta/school/SchoolHooks.h"
 #include "src/play/scene/GameScene.h"
 
 GameApplication::~GameApplication() {
@@ -68,6 +69,7 @@ void GameApplication::connectLayers() {
     DialogFactory::setExitDialog([]() -> eng::RefPtr<eng::Node> { return ExitGame::create(); });
     DialogFactory::setAboutDialog([]() -> eng::RefPtr<eng::Node> { return CAboutLayer::create(); });
     DialogFactory::setCoinShop([]() -> eng::RefPtr<eng::Node> { return BuyCoin::createBuy(false); });
+    school::registerSchoolDialogs();
     // The play screen may not know the map; it reaches it and the pause
     // dialog reaches its give-up through these.
     SceneFactory::setMapScene([] { return SelectLevel::scene(); });
