@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "src/meta/SelectLevel.h"
 #include "src/sim/HarnessHooks.h"
+#include "src/sim/SchoolSnapshot.h"
 
 namespace sim {
 
@@ -21,6 +22,7 @@ rapidjson::Value mapSection(SnapshotRegistry::Allocator& alloc) {
     section.AddMember("countdown", rapidjson::Value(map->getLifeCountdown().c_str(), alloc), alloc);
     if (const eng::ui::ScrollView* scroll = map->getScrollView())
         section.AddMember("scroll", scroll->getInnerContainerPosition().y, alloc);
+    section.AddMember("school", schoolSnapshot(alloc), alloc);
     return section;
 }
 

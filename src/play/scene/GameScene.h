@@ -24,6 +24,7 @@
 //   dropping.cpp            the walk from the anchors and what it cut loose
 //   end_goal.cpp            the goal count, the completion show, the bonus shots
 //   end_result.cpp          win, out of shots, revive, closing cutscenes, result dialogs
+//   guide.cpp               the level's guide, shown as play starts
 //   fall_queue.cpp          detached bubbles handed to the physics a few per frame
 //   flight.cpp              firing, the collision check in flight, the wheel's wall check
 //   frame_update.cpp        the per-frame update, the dimming masks
@@ -370,11 +371,14 @@ private:
     void Start_Oracle();
     void Start_ButterflyElf();
     void ThreeEye_check_seen();
-    void show_tutorial_hints();
     void place_boss();
     void Countdown(float dt);
     void Item_rand_shake(float dt);
     void Check_Ghost_is_gameover();
+
+    // ---- the tutorial (guide.cpp) ----
+    // Shows the level's guide when one is pending.
+    void FBguide();
 
     // ---- aiming (aim.cpp, aim_line.cpp, halo.cpp) ----
     void init_line_node();

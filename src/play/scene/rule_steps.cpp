@@ -57,8 +57,6 @@ void GameScene::Start_ButterflyElf() { start_.inputEnabled = true; }
 
 // PENDING(special bubbles): the three-eyed monsters' sight check.
 void GameScene::ThreeEye_check_seen() {}
-// PENDING(tutorial): the tutorial hints.
-void GameScene::show_tutorial_hints() {}
 // PENDING(hit mode): the fairy flies to the first boss.
 void GameScene::place_boss() {}
 

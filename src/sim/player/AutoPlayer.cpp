@@ -11,6 +11,7 @@
 #include "src/sim/NodeFinder.h"
 #include "src/sim/player/CasualChooser.h"
 #include "src/sim/player/ExpertChooser.h"
+#include "src/sim/player/GuideAnswer.h"
 
 namespace sim {
 
@@ -109,7 +110,7 @@ bool AutoPlayer::frame() {
         tap(nodeCentre(*close));
         return false;
     }
-    if (readyToShoot(*game)) act(*game);
+    if (readyToShoot(*game) && !answerGuide(*game)) act(*game);
     return false;
 }
 
