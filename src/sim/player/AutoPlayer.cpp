@@ -107,7 +107,8 @@ bool AutoPlayer::frame() {
         return false;
     }
     if (eng::Node* close = findVisibleNode(scene, GameRevive::kCloseName)) {
-        tap(nodeCentre(*close));
+        // A guide still open over the offer is answered first.
+        if (!answerGuide(*game)) tap(nodeCentre(*close));
         return false;
     }
     if (readyToShoot(*game) && !answerGuide(*game)) act(*game);

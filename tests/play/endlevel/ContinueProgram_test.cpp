@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/GuidesSeen.h"
 #include "support/ProgramRun.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
         const std::string res = std::string(OG_SOURCE_DIR) + "/tests/play/endlevel/continue_show";
         return run("--res '" + res +
                    "' --start-level 2 --seed 7 --clock 1800000000 --set INT_INT_GOLD_NUM=1000 --dump - " +
-                   script(lines));
+                   ogtest::kGuidesSeen + script(lines));
     }
     rapidjson::Document offer() const { return json(ogtest::readWholeFile(dir / "offer.json")); }
 };
