@@ -22,7 +22,14 @@ constexpr eng::Vec2 kCloseAt{0.92f, 0.78f};
 constexpr eng::Vec2 kFreeAt{0.75f, 0.42f};
 constexpr eng::Vec2 kCoinsAt{0.5f, 0.815f};
 
+BuyCoin::PopUpMaker& popUpMaker() {
+    static BuyCoin::PopUpMaker maker;
+    return maker;
+}
+
 }  // namespace
+
+void BuyCoin::setCoinPopUp(PopUpMaker maker) { popUpMaker() = std::move(maker); }
 
 eng::RefPtr<BuyCoin> BuyCoin::createBuy(bool transparent) {
     eng::RefPtr<BuyCoin> shop(new BuyCoin());
@@ -84,6 +91,15 @@ void BuyCoin::followCoins() {
     if (coins <= shownCoins_) return;
     shownCoins_ = coins;
     coinLabel_->setString(std::to_string(coins));
+    showCoinPopUp();
+}
+
+// In play the coins only count up; on the map the pop-up also sends coins
+// flying to the counter.
+void BuyCoin::showCoinPopUp() {
+    if (!popUpMaker() || !getParent() || BubbleDataCenter::getInstance()->getInPlayScene()) return;
+    if (eng::RefPtr<eng::Node> popUp = popUpMaker()(kCoinKind, kPopUpAmount))
+        getParent()->addChild(popUp, kPopUpZ);
 }
 
 void BuyCoin::touchClose(eng::ui::TouchEventType type) {
