@@ -35,7 +35,8 @@ const std::map<std::string, std::set<std::string>>& allowedLayers() {
         {"src/meta", {"src/play/scene", "src/common", "src/data", "engine"}},
         {"src/app",
          {"src/meta", "src/play/board", "src/play/rules", "src/play/specials", "src/play/items",
-          "src/play/modes", "src/play/scene", "src/common", "src/data", "platform", "engine"}},
+          "src/play/modes", "src/play/tutorial", "src/play/scene", "src/common", "src/data", "platform",
+          "engine"}},
     };
     return table;
 }
