@@ -1,8 +1,11 @@
 #include "src/meta/school/SchoolButtons.h"
 
+#include <vector>
+
 #include "src/common/ButtonClick.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/meta/SelectLevel.h"
+#include "src/meta/StartLevel.h"
 #include "src/meta/school/MagicExplain.h"
 #include "src/meta/school/MagicSchool.h"
 
@@ -38,6 +41,12 @@ void goToLevel(eng::Node* map) {
         school->close();
     }
     while (eng::Node* explain = map->getChildByName(kExplainName)) explain->removeFromParent();
+    // An explanation opened from a pre-level dialog replaces that dialog
+    // rather than stacking a second one over it.
+    std::vector<eng::RefPtr<eng::Node>> preLevel;
+    for (const eng::RefPtr<eng::Node>& child : map->getChildren())
+        if (dynamic_cast<StartLevel*>(child.get())) preLevel.push_back(child);
+    for (const eng::RefPtr<eng::Node>& dialog : preLevel) dialog->removeFromParent();
     levels->Show_StartLevelByLevel(dc.getShowMapLevel());
 }
 

@@ -18,8 +18,8 @@ inline constexpr float kPressedScale = 0.85f;
 bool pressed(eng::ui::Widget* button, eng::ui::TouchEventType type);
 // The explanation of potion `index` added to `map` (nothing without a map).
 void openExplain(eng::Node* map, int index);
-// Closes the explanation and the school on `map` and opens the pre-level
-// dialog of the revealed level.
+// Closes the explanation, the school and any pre-level dialog on `map` and
+// opens the pre-level dialog of the revealed level.
 void goToLevel(eng::Node* map);
 // The school open on `map`, or null.
 MagicSchool* schoolOn(eng::Node* map);

@@ -82,4 +82,29 @@ TEST_F(MapSchoolTest, LeavingTheFirstShowingForALevelOpensOnePreLevelDialog) {
     EXPECT_TRUE(dc().isShowMagic());
 }
 
+TEST_F(MapSchoolTest, UsingAHeldPotionFromThePreLevelDialogsHelpLeavesOnePreLevelDialog) {
+    reach(42, 40);
+    dc().setShowMagic(true);
+    dc().setLockMagic(true);
+    dc().setMagic1(1);
+    openMap();
+    map()->Show_StartLevelByLevel(38);
+    seconds(0.5f);
+    StartLevel* first = preLevelDialog();
+    ASSERT_NE(first, nullptr);
+    tap(eng::ui::Helper::seekNodeByName(first, "Button_red_help"));
+    eng::Node* explain = map()->getChildByName("MagicExplain");
+    ASSERT_NE(explain, nullptr);
+    seconds(0.5f);
+    tap(eng::ui::Helper::seekNodeByName(explain, "red_button_5"));
+    frames(1);
+    int dialogs = 0;
+    for (const auto& child : map()->getChildren())
+        dialogs += dynamic_cast<StartLevel*>(child.get()) != nullptr;
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_NE(preLevelDialog(), nullptr);
+    EXPECT_EQ(preLevelDialog()->getLevel(), 40);
+    EXPECT_EQ(map()->getChildByName("MagicExplain"), nullptr);
+}
+
 }  // namespace
