@@ -124,8 +124,10 @@ void MagicExplain::touchProduce(eng::ui::Widget* button, TouchEventType type) {
 }
 
 void MagicExplain::produce() {
-    // A brew whose time is up is finished, not sold: the tap only shows it.
-    if (MagicBrew::finishByTime(GameUtil::getCurrentTime())) {
+    // A brew whose time is up is finished, not sold: a tap on its own
+    // button only shows it; another potion's tap goes on as usual.
+    const int before = MagicBrew::brewing();
+    if (MagicBrew::finishByTime(GameUtil::getCurrentTime()) && before == index_) {
         refresh();
         return;
     }

@@ -57,6 +57,17 @@ TEST_F(SchoolTest, AnExplanationLeftOpenPastTheEndDoesNotChargeForTheFinishedBre
     EXPECT_EQ(map_->coinShops, 0);
 }
 
+TEST_F(SchoolTest, AnotherPotionsTapAfterTheBrewRanOutStartsItsOwnBrew) {
+    dc().setYellowNum(160);
+    brewing(0, 1700);
+    MagicExplain* e = openExplain(1);
+    later(200);
+    tapNamed(e, "yellow_button");
+    EXPECT_EQ(dc().getMagic1(), 1);
+    EXPECT_EQ(school::MagicBrew::brewing(), 1);
+    EXPECT_EQ(dc().getYellowNum(), 0);
+}
+
 struct WhileRedCase {
     int yellow;
     bool replaced;
