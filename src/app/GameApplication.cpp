@@ -19,9 +19,10 @@
 #include "src/common/SceneFactory.h"
 #include "src/data/UserDataCenter.h"
 #include "src/meta/BuyCoin.h"
-#include "src/meta/RewardHooks.h"
 #include "src/meta/BuyItem.h"
+#include "src/meta/RewardHooks.h"
 #include "src/meta/SelectLevel.h"
+#include "src/meta/school/SchoolHooks.h"
 #include "src/play/scene/GameScene.h"
 
 GameApplication::~GameApplication() {
@@ -74,6 +75,7 @@ void GameApplication::connectLayers() {
     DialogFactory::setItemShop([](int kind, ItemShopHost& host) -> eng::RefPtr<eng::Node> {
         return BuyItem::createBuy(kind, host);
     });
+    school::registerSchoolDialogs();
     // The play screen may not know the map; it reaches it and the pause
     // dialog reaches its give-up through these.
     SceneFactory::setMapScene([] { return SelectLevel::scene(); });

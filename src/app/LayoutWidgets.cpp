@@ -18,11 +18,15 @@
 #include "src/meta/OnlineLayer.h"
 #include "src/meta/SelectLevel.h"
 #include "src/meta/StartLevel.h"
+#include "src/meta/school/MagicExplain.h"
+#include "src/meta/school/MagicLock.h"
+#include "src/meta/school/MagicSchool.h"
 #include "src/play/rules/CGameOver.h"
 #include "src/play/rules/CGameWin.h"
 #include "src/play/rules/GamePotAfter.h"
 #include "src/play/rules/GamePotBefore.h"
 #include "src/play/rules/ResultDialog.h"
+#include "src/play/tutorial/NewbieGuideUI.h"
 
 namespace {
 
@@ -92,6 +96,40 @@ Names potions() {
                                    brew + "/" + brew + "_time", brew + "/" + brew + "_ring"});
     }
     return names;
+}
+
+Names magicSchool() {
+    Names names = {"close",    "potion_layer", "potion_layer/magicTimeFnt", "potion_layer/ProgressBar",
+                   "Fast_win", "win_text",     "potion_layer/Image_33",     "potion_layer/potion_title"};
+    int k = 1;
+    for (const char* c : {"red", "yellow", "blue"}) {
+        const std::string colour = c;
+        const std::string n = std::to_string(k++);
+        names.insert(names.end(), {colour + "_button", "potion_item" + n, "item_rongqi" + n,
+                                   colour + "_count", colour + "_Num", colour + "_get", colour + "_no"});
+    }
+    return names;
+}
+
+Names magicExplain() {
+    return {"close",
+            "explain_title",
+            "Image_magic_id",
+            "Image_magic_text",
+            "Image_magic_shuo",
+            "explain_Time",
+            "Image_time_num",
+            "Production_num_bubble",
+            "Panel_timeless",
+            "BitmapLabel_timeless",
+            "ProgressBar_time",
+            "Image_red_gold",
+            "Image_yellow_gold",
+            "Image_blue_gold",
+            "red_button_5",
+            "yellow_button",
+            "blue_button",
+            "red_button_5/Image_SC"};
 }
 
 Names levelMap() {
@@ -178,6 +216,10 @@ std::vector<LayoutWidgets::Entry> makeTable() {
           "Image_share_text", "Button_lock_close", "Ranking_bg", "PageView_rank_page", "Button_left",
           "Button_right"}},
         {AndroidLockLevel::kRankingFile, {}},
+        {MagicSchool::kLayoutFile, magicSchool()},
+        {MagicExplain::kLayoutFile, magicExplain()},
+        {MagicLock::kLayoutFile, {"Button_lock_magic_yes", "lock_magic_Close"}},
+        {NewbieGuideUI::kLayoutFile, {"change_world", "Image_talkBg"}},
         {kTopHud,
          {"Image_top_bg", "Image_level", "Image_level/AtlasLabel_num", "Image_holes", "Image_save",
           "Image_ghost", "Image_hit", "AtlasLabel_target", "AtlasLabel_scroe", "ProgressBar_star",

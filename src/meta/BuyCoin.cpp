@@ -11,14 +11,10 @@
 #include "src/common/TheMaskLayer.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/UserDataCenter.h"
-#include "src/meta/GetItem.h"
 
 namespace {
 
 constexpr const char* kTickKey = "BuyCoin_coins";
-// The coin pop-up a grown count shows (on the map it sets the coins flying).
-constexpr int kPopUpCoins = 35;
-constexpr int kPopUpZ = 155;
 constexpr const char* kFreePicture = "newres/btn_free.png";
 constexpr const char* kFreeDownPicture = "newres/btn_free1.png";
 // Spots on the background, as fractions of its size.
@@ -26,7 +22,14 @@ constexpr eng::Vec2 kCloseAt{0.92f, 0.78f};
 constexpr eng::Vec2 kFreeAt{0.75f, 0.42f};
 constexpr eng::Vec2 kCoinsAt{0.5f, 0.815f};
 
+BuyCoin::PopUpMaker& popUpMaker() {
+    static BuyCoin::PopUpMaker maker;
+    return maker;
+}
+
 }  // namespace
+
+void BuyCoin::setCoinPopUp(PopUpMaker maker) { popUpMaker() = std::move(maker); }
 
 eng::RefPtr<BuyCoin> BuyCoin::createBuy(bool transparent) {
     eng::RefPtr<BuyCoin> shop(new BuyCoin());
@@ -88,8 +91,14 @@ void BuyCoin::followCoins() {
     if (coins <= shownCoins_) return;
     shownCoins_ = coins;
     coinLabel_->setString(std::to_string(coins));
-    if (BubbleDataCenter::getInstance()->getInPlayScene() || !getParent()) return;
-    if (eng::RefPtr<GetItem> popUp = GetItem::CreateProps(GetItem::kCoins, kPopUpCoins))
+    showCoinPopUp();
+}
+
+// In play the coins only count up; on the map the pop-up also sends coins
+// flying to the counter.
+void BuyCoin::showCoinPopUp() {
+    if (!popUpMaker() || !getParent() || BubbleDataCenter::getInstance()->getInPlayScene()) return;
+    if (eng::RefPtr<eng::Node> popUp = popUpMaker()(kCoinKind, kPopUpAmount))
         getParent()->addChild(popUp, kPopUpZ);
 }
 

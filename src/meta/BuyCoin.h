@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -25,8 +26,17 @@ public:
     static constexpr const char* kFreeName = "BuyCoin_free";
     static constexpr const char* kCoinLabelName = "BuyCoin_coins";
 
+    // The reward pop-up of `amount` items of `kind`, shown beside the shop
+    // when the coins grew (coins are kind 7, shown as 35). Until one is
+    // registered nothing is shown.
+    using PopUpMaker = std::function<eng::RefPtr<eng::Node>(int kind, int amount)>;
+    static constexpr int kCoinKind = 7;
+    static constexpr int kPopUpAmount = 35;
+    static constexpr int kPopUpZ = 155;
+
     // `transparent` leaves the backdrop clear (every caller passes false).
     static eng::RefPtr<BuyCoin> createBuy(bool transparent);
+    static void setCoinPopUp(PopUpMaker maker);
 
     int getShownCoins() const { return shownCoins_; }
     eng::ui::Button* getFreeButton() const { return free_; }
@@ -41,6 +51,7 @@ private:
     bool init(bool transparent);
     void addButtons(eng::Node* background);
     void followCoins();
+    void showCoinPopUp();
     void touchClose(eng::ui::TouchEventType type);
     void touchFree(eng::ui::TouchEventType type);
 

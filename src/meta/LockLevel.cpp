@@ -14,7 +14,8 @@
 #include "src/common/DialogShell.h"
 #include "src/common/GameUtil.h"
 #include "src/data/BubbleDataCenter.h"
-#include "src/data/GameStore.h"
+#include "src/meta/school/MagicBrew.h"
+#include "src/meta/school/PotionTable.h"
 
 namespace {
 
@@ -221,14 +222,11 @@ void LockLevel::choose(int index) {
 }
 
 void LockLevel::update(float) {
-    if (const int brewing = brewingPotion(); brewing >= 0) {
-        const BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
-        const int64_t remaining = dc.getStartMagic() + kBrewSeconds[brewing] - GameUtil::getCurrentTime();
-        if (remaining <= 0)
-            finishBrew(brewing);
-        else
-            showBrew(brewing, remaining);
-    }
+    const int64_t now = GameUtil::getCurrentTime();
+    if (school::MagicBrew::finishByTime(now))
+        finishBrew();
+    else if (const int brewing = brewingPotion(); brewing >= 0)
+        showBrew(brewing, school::MagicBrew::remaining(now));
     const BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
     const int last = dc.getItemMagic();
     if (finishedShown_ || dc.getMagicState() != kFinished || last < 0 || last >= kPotions) return;
@@ -241,7 +239,7 @@ void LockLevel::showBrew(int index, int64_t remaining) {
     Potion& p = potions_[index];
     if (p.brew && !p.brew->isVisible()) refreshPotion(index);
     if (auto* label = dynamic_cast<eng::ui::TextBMFont*>(p.time)) label->setString(clockText(remaining));
-    const float fraction = float(std::llabs(remaining)) / float(kBrewSeconds[index]);
+    const float fraction = float(std::llabs(remaining)) / float(school::kPotionTable[index].seconds);
     if (p.pointer) p.pointer->setRotation(360.f * fraction);
     if (!p.clock) return;
     const eng::Size s = p.face->getContentSize();
@@ -253,12 +251,7 @@ void LockLevel::hideBrew() {
     for (Potion& p : potions_) show(p.brew, false);
 }
 
-void LockLevel::finishBrew(int index) {
-    BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
-    GameStore::get().transaction([&] {
-        dc.setMagicState(kFinished);
-        setPotionCount(index, potionCount(index) + 1);
-    });
+void LockLevel::finishBrew() {
     hideBrew();
     refreshPotions();
 }

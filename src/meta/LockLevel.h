@@ -13,8 +13,6 @@
 class LockLevel : public StartLevel {
 public:
     static constexpr int kPotions = 3;
-    // Brewing time per potion, in seconds: red, yellow, blue.
-    static constexpr int kBrewSeconds[kPotions] = {1800, 3600, 5400};
     static constexpr const char* kLayoutFile = "UI_Layout/start_Level_2.json";
     // The magic school's explanation dialog for potion index 0..2; until
     // one is registered the help buttons open nothing.
@@ -58,7 +56,7 @@ private:
     void choose(int index);
     void showBrew(int index, int64_t remaining);
     void hideBrew();
-    void finishBrew(int index);
+    void finishBrew();
     void openExplain(int index);
     void touchPotion(int index, eng::ui::TouchEventType type);
     void touchHelp(int index, eng::ui::TouchEventType type);

@@ -21,7 +21,6 @@ struct MapHooks {
     Maker levelReward;
     MapCall dailyCheck;
     // The magic school (unlocked level above 34) and its locked notice.
-    // PENDING(magic school): nothing registers these yet.
     Maker magicSchool;
     Maker magicLock;
 

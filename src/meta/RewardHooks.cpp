@@ -3,8 +3,10 @@
 #include "engine/ui/Helper.h"
 #include "src/common/PlayOnlineClock.h"
 #include "src/data/BubbleDataCenter.h"
+#include "src/meta/BuyCoin.h"
 #include "src/meta/DayCheck.h"
 #include "src/meta/GateRules.h"
+#include "src/meta/GetItem.h"
 #include "src/meta/LevelReward.h"
 #include "src/meta/LoginReward.h"
 #include "src/meta/MapGates.h"
@@ -36,6 +38,8 @@ void registerRewardHooks() {
     hooks.gatesBuilt = MapGates::built;
     hooks.gatesTick = MapGates::tick;
     hooks.gatesOpened = MapGates::showByItself;
+    BuyCoin::setCoinPopUp(
+        [](int kind, int amount) -> eng::RefPtr<eng::Node> { return GetItem::CreateProps(kind, amount); });
     PlayOnlineClock::setDialogMaker([]() -> eng::RefPtr<eng::Node> {
         eng::RefPtr<onlineLayer> dialog = onlineLayer::create();
         if (dialog) dialog->setGame();

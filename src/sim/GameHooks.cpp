@@ -13,6 +13,7 @@
 #include "src/common/GameUtil.h"
 #include "src/data/BubbleSaveMapping.h"
 #include "src/data/GameStore.h"
+#include "src/sim/GuideSnapshot.h"
 #include "src/sim/HarnessHooks.h"
 #include "src/sim/MapSnapshot.h"
 #include "src/sim/PlayHooks.h"
@@ -120,6 +121,7 @@ void registerGameHooks(HarnessHooks& hooks) {
     hooks.dialogs.addClass<GameDialog>("GameDialog");
     registerPlayHooks(hooks);
     registerMapSnapshot(hooks);
+    registerGuideCondition(hooks);
 }
 
 }  // namespace sim

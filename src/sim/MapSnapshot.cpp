@@ -4,6 +4,7 @@
 #include "src/meta/SelectLevel.h"
 #include "src/sim/HarnessHooks.h"
 #include "src/sim/RewardsSnapshot.h"
+#include "src/sim/SchoolSnapshot.h"
 
 namespace sim {
 
@@ -23,6 +24,7 @@ rapidjson::Value mapSection(SnapshotRegistry::Allocator& alloc) {
     if (const eng::ui::ScrollView* scroll = map->getScrollView())
         section.AddMember("scroll", scroll->getInnerContainerPosition().y, alloc);
     addRewardKeys(*map, section, alloc);
+    section.AddMember("school", schoolSnapshot(alloc), alloc);
     return section;
 }
 

@@ -9,6 +9,7 @@
 #include "src/play/rules/TheBatControl.h"
 #include "src/play/scene/GameScene.h"
 #include "src/sim/BoosterSnapshot.h"
+#include "src/sim/GuideSnapshot.h"
 #include "src/sim/ItemsSnapshot.h"
 
 namespace sim {
@@ -125,6 +126,7 @@ rapidjson::Value playSnapshot(const GameScene* play, Allocator& alloc) {
     out.AddMember("carriers", rapidjson::SizeType(play->dropState().carriers.size()), alloc);
     addBoosterKeys(*play, out, alloc);
     addItemsSnapshot(*play, out, alloc);
+    out.AddMember("guide", guideSnapshot(play, alloc), alloc);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GuidesSeen.h"
 #include "support/ProgramRun.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_P(BackKeyTest, DoesWhatTheScreenAndItsDialogsAllow) {
     for (int i = 0; i < c.presses; ++i) lines += "{\"key\":\"back\"}\n";
     lines += "{\"frames\":10}\n";
     const ogtest::ProgramOutcome out =
-        run("--seed 7 --clock 1800000000 " + c.args + " --dump - " + script(lines));
+        run("--seed 7 --clock 1800000000 " + c.args + ogtest::kGuidesSeen + " --dump - " + script(lines));
     ASSERT_EQ(out.exitCode, 0) << out.err;
     const rapidjson::Document end = json(out.out);
     EXPECT_STREQ(end["scene"].GetString(), c.scene);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GuidesSeen.h"
 #include "support/ProgramRun.h"
 
 namespace {
@@ -24,7 +25,8 @@ const std::string kOpenLevelOne = kEnterTheMap +
 class KeyboardStartTest : public ogtest::ProgramTest {
 protected:
     rapidjson::Document play(const std::string& lines) {
-        const ogtest::ProgramOutcome out = run("--seed 7 --clock 1800000000 --dump - " + script(lines));
+        const ogtest::ProgramOutcome out =
+            run("--seed 7 --clock 1800000000 --dump - " + std::string(ogtest::kGuidesSeen) + script(lines));
         EXPECT_EQ(out.exitCode, 0) << out.err;
         return json(out.out);
     }

@@ -28,13 +28,15 @@ const std::map<std::string, std::set<std::string>>& allowedLayers() {
         {"src/play/specials", playRules},
         {"src/play/items", playRules},
         {"src/play/modes", playRules},
+        {"src/play/tutorial", playRules},
         {"src/play/scene",
          {"src/play/board", "src/play/rules", "src/play/specials", "src/play/items", "src/play/modes",
-          "src/common", "src/data", "engine"}},
+          "src/play/tutorial", "src/common", "src/data", "engine"}},
         {"src/meta", {"src/play/scene", "src/common", "src/data", "engine"}},
         {"src/app",
          {"src/meta", "src/play/board", "src/play/rules", "src/play/specials", "src/play/items",
-          "src/play/modes", "src/play/scene", "src/common", "src/data", "platform", "engine"}},
+          "src/play/modes", "src/play/tutorial", "src/play/scene", "src/common", "src/data", "platform",
+          "engine"}},
     };
     return table;
 }

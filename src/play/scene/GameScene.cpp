@@ -17,6 +17,7 @@
 #include "src/play/rules/GamePotBefore.h"
 #include "src/play/scene/KeyboardAim.h"
 #include "src/play/scene/PlayEntry.h"
+#include "src/play/tutorial/GuidePending.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ constexpr const char* kHaloParticles = "Shoot_x_0.plist";
 constexpr float kMaskScale = 5.f;
 // The dimming masks: (opacity, z).
 constexpr std::array<std::pair<uint8_t, int>, 2> kMasks{{{65, 0}, {165, 4}}};
-// Levels whose tutorial hints run every time.
-constexpr int kTutorialLevels[] = {4, 11, 21};
 // The shot collision distance is 1.45 bubble radii.
 constexpr float kCollisionFactor = 1.45f;
 
@@ -88,12 +87,7 @@ void GameScene::setDefaults() {
         if (start_.boosts[i]) Report_Item(kFirstBoosterItem + int(i));
     start_.collisionDistance = W_ / 22.f * kCollisionFactor;
     scroll_.slowFirstScroll = start_.sparkRain;
-    if (dc->isFirstLogin() && start_.level == 1) {
-        dc->setFirstLogin(false);
-        start_.tutorial = true;
-    }
-    for (int level : kTutorialLevels)
-        if (start_.level == level) start_.tutorial = true;
+    start_.tutorial = tutorial::guidePendingAtStart(start_.level);
     GameUtil::initRandSeed();
 }
 

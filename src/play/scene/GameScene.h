@@ -24,6 +24,7 @@
 //   dropping.cpp            the walk from the anchors and what it cut loose
 //   end_goal.cpp            the goal count, the completion show, the bonus shots
 //   end_result.cpp          win, out of shots, revive, closing cutscenes, result dialogs
+//   guide.cpp               the level's guide, shown as play starts
 //   fall_queue.cpp          detached bubbles handed to the physics a few per frame
 //   flight.cpp              firing, the collision check in flight, the wheel's wall check
 //   frame_update.cpp        the per-frame update, the dimming masks
@@ -417,7 +418,6 @@ private:
     void init_animal();
     void init_Boss();
     void ThreeEye_check_seen();
-    void show_tutorial_hints();
     void place_boss();
     void Countdown(float dt);
     void Check_Ghost_is_gameover();
@@ -433,6 +433,9 @@ private:
     void Start_ButterflyElf();
     // After a settled shot: the butterfly may come back.
     void butterflyAfterShot();
+    // ---- the tutorial (guide.cpp) ----
+    // Shows the level's guide when one is pending.
+    void FBguide();
 
     // ---- aiming (aim.cpp, aim_line.cpp, halo.cpp) ----
     void init_line_node();

@@ -7,6 +7,7 @@
 #include "src/common/PauseLayer.h"
 #include "src/play/scene/GameScene.h"
 #include "src/play/scene/KeyboardAim.h"
+#include "src/play/tutorial/NewbieGuideLayer.h"
 
 namespace {
 
@@ -43,8 +44,14 @@ bool GameScene::isPlayInFront() const {
     return start_.playRunning && !dialogOverPlay() && !(parts_.settings && parts_.settings->isOpen());
 }
 
+// An open guide counts too: it lies above the pause dialog and would take its
+// touches, so the back key leaves the guide to be answered first.
 bool GameScene::dialogOverPlay() const {
-    for (const eng::RefPtr<eng::Node>& child : getChildren())
-        if (child != parts_.settings && dynamic_cast<const GameDialog*>(child.get())) return true;
+    for (const eng::RefPtr<eng::Node>& child : getChildren()) {
+        if (child == parts_.settings) continue;
+        if (dynamic_cast<const GameDialog*>(child.get()) ||
+            dynamic_cast<const NewbieGuideLayer*>(child.get()))
+            return true;
+    }
     return false;
 }

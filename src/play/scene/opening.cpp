@@ -200,7 +200,7 @@ void GameScene::startGameBefore() {
 
 void GameScene::StartGame() {
     step("StartGame");
-    if (start_.tutorial) show_tutorial_hints();
+    FBguide();
     place_boss();
     setSettingsTouch(true);
     check_Drops();

@@ -17,8 +17,6 @@ void GameScene::init_Boss() {}
 
 // PENDING(special bubbles): the three-eyed monsters' sight check.
 void GameScene::ThreeEye_check_seen() {}
-// PENDING(tutorial): the tutorial hints.
-void GameScene::show_tutorial_hints() {}
 // PENDING(hit mode): the fairy flies to the first boss.
 void GameScene::place_boss() {}
 

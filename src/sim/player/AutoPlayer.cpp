@@ -12,8 +12,9 @@
 #include "src/sim/NodeFinder.h"
 #include "src/sim/player/CasualChooser.h"
 #include "src/sim/player/ExpertChooser.h"
-#include "src/sim/player/RewardPopUps.h"
+#include "src/sim/player/GuideAnswer.h"
 #include "src/sim/player/ItemUse.h"
+#include "src/sim/player/RewardPopUps.h"
 
 namespace sim {
 
@@ -118,10 +119,11 @@ bool AutoPlayer::frame() {
         return false;
     }
     if (eng::Node* close = findVisibleNode(scene, GameRevive::kCloseName)) {
-        tap(nodeCentre(*close));
+        // A guide still open over the offer is answered first.
+        if (!answerGuide(*game)) tap(nodeCentre(*close));
         return false;
     }
-    if (readyToShoot(*game)) act(*game);
+    if (readyToShoot(*game) && !answerGuide(*game)) act(*game);
     return false;
 }
 

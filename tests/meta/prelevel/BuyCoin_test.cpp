@@ -32,6 +32,40 @@ TEST_F(BuyCoinTest, AWatchedVideoOfTypeOneBringsAThousandCoins) {
     EXPECT_EQ(shop->getShownCoins(), 1250);
 }
 
+// Coins that grew show the reward pop-up beside the shop, except in play.
+TEST_F(BuyCoinTest, GrownCoinsShowTheCoinPopUpOffThePlayScreen) {
+    struct Case {
+        bool inPlay;
+        int popUps;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 0}}) {
+        std::vector<std::pair<int, int>> made;
+        BuyCoin::setCoinPopUp([&made](int kind, int amount) {
+            made.emplace_back(kind, amount);
+            eng::RefPtr<eng::Node> node = eng::Node::create();
+            node->setName("GetItem");
+            return node;
+        });
+        dc().setInPlayScene(c.inPlay);
+        dc().setGold(100);
+        BuyCoin* shop = openShop();
+        frames(2);
+        EXPECT_TRUE(made.empty());
+        dc().setGold(1100);
+        frames(1);
+        ASSERT_EQ(int(made.size()), c.popUps) << c.inPlay;
+        if (c.popUps) {
+            EXPECT_EQ(made[0], std::make_pair(7, 35));
+            ASSERT_NE(map_->getChildByName("GetItem"), nullptr);
+            EXPECT_EQ(map_->getChildByName("GetItem")->getLocalZOrder(), 155);
+            map_->getChildByName("GetItem")->removeFromParent();
+        }
+        shop->removeFromParent();
+        BuyCoin::setCoinPopUp(nullptr);
+        dc().setInPlayScene(false);
+    }
+}
+
 TEST_F(BuyCoinTest, TheLabelOnlyFollowsCoinsUpward) {
     dc().setGold(800);
     BuyCoin* shop = openShop();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/GuidesSeen.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -77,7 +78,8 @@ TEST_F(RewardsProgramTest, ALevelStartedFromFullLivesLeavesNineAndAFreshCountdow
     // Full for long: the stored stamp is hours old.
     const ogtest::ProgramOutcome r =
         run("--clock " + std::to_string(kNow) + " --set INT_INT_HEART_NUM=10 --set BOOL_BOOL_ONESTART=true" +
-            " --set LONG_LONG_EXIT_TIME=" + std::to_string(kNow - 20000) + " --dump - " + script(steps));
+            " --set LONG_LONG_EXIT_TIME=" + std::to_string(kNow - 20000) + " --dump - " +
+            ogtest::kGuidesSeen + script(steps));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const rapidjson::Document d = json(r.out);
     EXPECT_EQ(d["map"]["lives"].GetInt(), 9);

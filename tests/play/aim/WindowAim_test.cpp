@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/GuidesSeen.h"
 #include "support/ProgramRun.h"
 
 namespace {
@@ -22,8 +23,8 @@ TEST_F(WindowAimTest, AHeldTouchShowsTheDotsInTheWindow) {
         "\"}\n"
         "{\"touch\":\"cancelled\",\"x\":520,\"y\":920}\n{\"frames\":2}\n";
     const ogtest::ProgramOutcome run =
-        runInVirtualWindow("--start-level 1 --seed 7 --clock 1800000000 --dump '" +
-                           (dir / "out.json").string() + "' " + script(lines));
+        runInVirtualWindow(std::string("--start-level 1 --seed 7 --clock 1800000000") + ogtest::kGuidesSeen +
+                           "--dump '" + (dir / "out.json").string() + "' " + script(lines));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_GT(ogtest::readWholeFile(dir / "held.png").size(), 1000u);
     const rapidjson::Document out = json(ogtest::readWholeFile(dir / "out.json"));

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "support/GuidesSeen.h"
 #include "support/ProgramRun.h"
 
 namespace {
@@ -26,9 +27,8 @@ protected:
                                   (dir / "offer.json").string() + "\"}\n" + after;
         const std::string res = std::string(OG_SOURCE_DIR) + "/tests/play/endlevel/continue_show";
         return run("--res '" + res +
-                   "' --start-level 2 --seed 7 --clock 1800000000 --set INT_INT_GOLD_NUM=1000 "
-                   "--set BOOL_BOOL_WIN_RAIN_BALL=true --dump - " +
-                   script(lines));
+                   "' --start-level 2 --seed 7 --clock 1800000000 --set INT_INT_GOLD_NUM=1000 --dump - " +
+                   ogtest::kGuidesSeen + script(lines));
     }
     rapidjson::Document offer() const { return json(ogtest::readWholeFile(dir / "offer.json")); }
 };

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "src/play/board/BoardGrid.h"
+#include "support/GuidesSeen.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ TEST(ShotProgramTest, TouchAndReleaseLandTheShotNextToTheBubbleItsPathMet) {
                                                "\"}\n"
                                                "{\"until\":\"shot_settled\",\"max_frames\":400}\n";
     const std::string cmd = std::string("'") + OG_PROGRAM +
-                            "' --headless --start-level 1 --seed 7 --clock 1800000000 --data-dir '" +
-                            (dir / "data").string() + "' --script '" + (dir / "script.jsonl").string() +
-                            "' --dump '" + (dir / "out.json").string() + "' 2>'" + (dir / "err").string() +
-                            "' </dev/null";
+                            "' --headless --start-level 1 --seed 7 --clock 1800000000" +
+                            std::string(ogtest::kGuidesSeen) + "--data-dir '" + (dir / "data").string() +
+                            "' --script '" + (dir / "script.jsonl").string() + "' --dump '" +
+                            (dir / "out.json").string() + "' 2>'" + (dir / "err").string() + "' </dev/null";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(dir / "err");
 

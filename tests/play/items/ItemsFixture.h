@@ -21,6 +21,11 @@ public:
 protected:
     void SetUp() override {
         SceneTest::SetUp();
+        // The items' tests introduce what they need themselves.
+        BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
+        dc.setWinLockRain(false);
+        dc.setWinLockFire(false);
+        dc.setWinLockMagic(false);
         ogtest::searchTestDataThenGame({"play/items/data", "play/launcher/data", "play/scene/data"});
         AudioManager::GetInstance()->init();
     }

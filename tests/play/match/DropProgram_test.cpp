@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/GuidesSeen.h"
 #include "support/ProgramRun.h"
 
 namespace {
@@ -39,10 +40,9 @@ TEST_F(DropProgramTest, APopCutsOffAClusterThatFallsIntoThePots) {
             "{\"frames\":2}\n{\"dump\":\"" + (dir / ("d" + std::to_string(i) + ".json")).string() + "\"}\n";
     lines += "{\"until\":\"shot_settled\",\"max_frames\":600}\n";
     const std::string res = std::string(OG_SOURCE_DIR) + "/tests/play/match/drop_show";
-    const ogtest::ProgramOutcome run = this->run(
-        "--res '" + res +
-        "' --start-level 2 --seed 7 --clock 1800000000 --set BOOL_BOOL_WIN_RAIN_BALL=true --dump - " +
-        script(lines));
+    const ogtest::ProgramOutcome run =
+        this->run("--res '" + res + "' --start-level 2 --seed 7 --clock 1800000000 --dump - " +
+                  ogtest::kGuidesSeen + script(lines));
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const rapidjson::Document ready = json(ogtest::readWholeFile(dir / "ready.json"));

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/GuidesSeen.h"
 #include "support/ProgramRun.h"
 
 namespace {
@@ -17,8 +18,9 @@ TEST_F(OneColourProgramTest, OneShotPopsEveryBubbleOnce) {
         "{\"touch\":\"ended\",\"x\":360,\"y\":900}\n"
         "{\"until\":\"shot_settled\",\"max_frames\":1000}\n";
     const std::string res = std::string(OG_SOURCE_DIR) + "/tests/play/match/one_colour";
-    const ogtest::ProgramOutcome run = this->run(
-        "--res '" + res + "' --start-level 2 --seed 7 --clock 1800000000 --dump - " + script(lines));
+    const ogtest::ProgramOutcome run =
+        this->run("--res '" + res + "' --start-level 2 --seed 7 --clock 1800000000 --dump - " +
+                  ogtest::kGuidesSeen + script(lines));
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     const rapidjson::Document end = json(run.out);

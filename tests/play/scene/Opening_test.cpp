@@ -149,6 +149,8 @@ TEST_F(OpeningTest, HandOverIsStoredAndReadBack) {
 }
 
 TEST_F(OpeningTest, FirstStartOfLevelOneRunsTheTutorialOnce) {
+    // A fresh store, unlike the other tests of the opening.
+    BubbleDataCenter::getInstance()->setFirstLogin(true);
     GameScene& first = start(1);
     EXPECT_TRUE(first.startState().tutorial);
     EXPECT_FALSE(BubbleDataCenter::getInstance()->isFirstLogin());

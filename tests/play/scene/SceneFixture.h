@@ -29,6 +29,7 @@
 #include "src/play/scene/GameScene.h"
 #include "support/EngineFixture.h"
 #include "support/GameShutdown.h"
+#include "support/GuidesSeen.h"
 #include "support/ResourceFolders.h"
 #include "support/ScratchStore.h"
 
@@ -43,6 +44,7 @@ protected:
         ogtest::searchTestDataThenGame({"play/scene/data"});
         GameStart::appStart();
         GameUtil::setFixedSeed(kSeed);
+        ogtest::markGuidesSeen();
     }
     void TearDown() override {
         GameScene::setStepObserver(nullptr);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/GuidesSeen.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -70,10 +71,12 @@ TEST_F(StartLevelProgramTest, LevelOneOpensThePlayScreenAndReachesInput) {
 }
 
 TEST_F(StartLevelProgramTest, SameSeedGivesTheSameBoardAndLauncher) {
-    ASSERT_EQ(run("--start-level 1"), 0) << err;
+    // Both runs as a returning player: the first play of level 1 changes its launcher.
+    const std::string args = std::string("--start-level 1") + ogtest::kGuidesSeen;
+    ASSERT_EQ(run(args), 0) << err;
     rapidjson::Document a;
     a.Parse(out.c_str());
-    ASSERT_EQ(run("--start-level 1"), 0) << err;
+    ASSERT_EQ(run(args), 0) << err;
     rapidjson::Document b;
     b.Parse(out.c_str());
     ASSERT_TRUE(a.IsObject() && b.IsObject());
