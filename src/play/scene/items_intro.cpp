@@ -18,7 +18,7 @@ void GameScene::Item_unlock_presentation() {
         Item_unlock(entry->tag);
         return;
     }
-    // PENDING(tutorial): the guide of the introduced item is made pending.
+    // Its guide is already pending: the screen read the flag before this introduction set it.
     items_.frontTaken = true;
     Item_unlock_Arm(entry->tag);
 }
