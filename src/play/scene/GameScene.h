@@ -46,6 +46,7 @@
 //   score_combo.cpp         the combo, its praise hints and double-score mode
 //   score_points.cpp        the score entry and the floating score labels
 //   shot_end.cpp            the after-shot step
+//   specials.cpp            the special bubbles' host and entry names
 //   warm_up.cpp             the deferred pools built a few per frame
 #pragma once
 
@@ -71,6 +72,7 @@
 #include "src/play/rules/PotHost.h"
 #include "src/play/rules/ResultHost.h"
 #include "src/play/scene/GameSceneState.h"
+#include "src/play/specials/SpecialRules.h"
 
 class KeyboardAim;
 class ModeRules;
@@ -257,6 +259,22 @@ public:
     void Check_Flying_bat();
     const BatState& batState() const { return bats_; }
 
+    // ---- special bubbles (specials.cpp) ----
+    void Deley_Light_or_magic(int row, bool magic);
+    void Black_hole(eng::Vec2 cell, eng::Vec2 position);
+    void check_lavapop();
+    void deley_drop_lava(eng::Node*);
+    // The settled shot turns virus and its virus group is searched.
+    void Check_Zombie(Bubble& shot);
+    void Check_ThreeEye();
+    void Add_Game_ball(const std::vector<eng::Vec2>& cells);
+    void Mouse_rotary(bool rotate);
+    void change_DiscolorType();
+    void clearRound_cloud(eng::Vec2 cell);
+    // A lightning bubble goes off: it dies and its row clears.
+    void fireLightning(Bubble& b);
+    const SpecialRules& specials() const { return *specials_; }
+
     // ---- reading ----
     const StartState& startState() const { return start_; }
     const BoardState& board() const { return board_; }
@@ -369,12 +387,23 @@ private:
     void use_addten();
     void Start_Oracle();
     void Start_ButterflyElf();
-    void ThreeEye_check_seen();
     void show_tutorial_hints();
     void place_boss();
     void Countdown(float dt);
     void Item_rand_shake(float dt);
     void Check_Ghost_is_gameover();
+
+    // ---- special bubbles (specials.cpp) ----
+    friend class ScreenSpecialsHost;
+    void createSpecials();
+    std::vector<int> coloursOnBoard() const;
+    void ThreeEye_check_seen();
+    // A black hole takes the shot: it leaves the launcher and its flight ends.
+    void swallowShot(Bubble& shot, Bubble& hole);
+    // This shot went into a black hole: it counts as a booster ball.
+    bool swallowedShot() const;
+    void turnGears();
+    void watchMonsters();
 
     // ---- aiming (aim.cpp, aim_line.cpp, halo.cpp) ----
     void init_line_node();
@@ -452,6 +481,7 @@ private:
     void shotArrived();
     // One arrived shot: a new random bubble at the back of the queue.
     void updataBall();
+    void offerPresentColour(Bubble& b) const;
 
     // ---- score (score_points.cpp, score_combo.cpp, score_badge.cpp, hud_top.cpp) ----
     void change_m_is_shake() { hud_.shaking = false; }
@@ -568,4 +598,6 @@ private:
     std::unique_ptr<ModeRules> modeRules_;  // chosen by the level's mode
     // ---- desktop keys ----
     std::unique_ptr<KeyboardAim> keyboardAim_;
+    // ---- special bubbles ----
+    std::unique_ptr<SpecialRules> specials_;
 };

@@ -68,9 +68,8 @@ void GameScene::pop_round(Bubble* b) {
                 dropBall(n.get());
                 continue;
             case BubbleNum::Lightning:
-                // PENDING(special bubbles): its row clearance follows its burst.
                 if (!alive) break;
-                n->die();
+                fireLightning(*n);
                 continue;
             case BubbleNum::Bomb:
                 if (!alive) break;

@@ -55,8 +55,6 @@ void GameScene::Start_Oracle() { End_all_other_item(); }
 // PENDING(start boosters and potions): the sprite booster's butterfly; input comes at its end.
 void GameScene::Start_ButterflyElf() { start_.inputEnabled = true; }
 
-// PENDING(special bubbles): the three-eyed monsters' sight check.
-void GameScene::ThreeEye_check_seen() {}
 // PENDING(tutorial): the tutorial hints.
 void GameScene::show_tutorial_hints() {}
 // PENDING(hit mode): the fairy flies to the first boss.
