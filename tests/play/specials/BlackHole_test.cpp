@@ -48,7 +48,7 @@ TEST_F(BlackHoleTest, ALavaShotLandsBesideItInstead) {
     GameScene& play = ready(306);
     eng::RefPtr<Bubble> hole(at(play, 5, 2));
     Bubble& shot = shoot(play, BubbleNum::Lava, kStraightUp);
-    for (int n = 0; n < 100 && play.frameState().shotInFlight; ++n) frames(1);
+    untilLanded(play);
     ASSERT_FALSE(play.frameState().shotInFlight);
     EXPECT_EQ(hole->lives, 3);
     EXPECT_EQ(shot.getParent(), play.boardNode());

@@ -48,6 +48,10 @@ protected:
         }
         return false;
     }
+    // Frames until the shot has stopped flying (landed, swallowed or lost).
+    static void untilLanded(const GameScene& play, int limit = 100) {
+        for (int n = 0; n < limit && play.frameState().shotInFlight; ++n) frames(1);
+    }
     static bool has(const GameScene& play, int col, int row) { return at(play, col, row) != nullptr; }
     static int kindAt(const GameScene& play, int col, int row) {
         const Bubble* b = at(play, col, row);
