@@ -1,8 +1,9 @@
 // Black holes: a shot into one shrinks away inside it, touch comes back, and
 // the hole loses a life (all three to a Rainbow), swaying its surroundings
 // while it lives and leaving the board when it dies.
-#include "play/specials/SpecialsFixture.h"
 #include "src/play/specials/BlackHole.h"
+
+#include "play/specials/SpecialsFixture.h"
 
 namespace {
 
@@ -76,5 +77,6 @@ INSTANTIATE_TEST_SUITE_P(Rings, BlackHolePullTest,
                              PullCase{1, 66.f, 66.f * 0.8f / 68.f / 10.f + 0.75f},
                              PullCase{2, 135.f, 0.9f},  // exactly its floor: kept
                              PullCase{2, 300.f, 1.f},   // capped
-                             PullCase{3, 202.f, 0.998f}, PullCase{3, 100.f, 100.f * 0.998f / 202.f / 10.f + 0.898f},
+                             PullCase{3, 202.f, 0.998f},
+                             PullCase{3, 100.f, 100.f * 0.998f / 202.f / 10.f + 0.898f},
                              PullCase{4, 50.f, 1.f}));  // no such ring
