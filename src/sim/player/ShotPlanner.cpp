@@ -31,6 +31,8 @@ constexpr float kLowestRow = 3.f;
 constexpr float kLone = 6.f;
 constexpr float kLonePerRow = 1.f;
 constexpr float kBounce = 0.5f;
+constexpr float kAddedShot = 40.f;  // a shot more is worth a few pops
+constexpr float kSwallowed = 60.f;  // a shot fed to a black hole is a shot lost
 
 eng::Vec2 unitAt(float degrees) {
     const float a = degrees * std::numbers::pi_v<float> / 180.f;
@@ -86,8 +88,9 @@ float ShotPlanner::scoreOf(CellKey cell, int kind) const {
     float goal = 0.f;
     if (mode_ == LevelMode::Classic) goal = float(o.roofCleared - (o.stays && cell.row == 0 ? 1 : 0));
     if (mode_ == LevelMode::Save) goal = float(o.animalsFreed);
-    float score =
-        kGoalUnit * goal + kPop * float(o.popped) + float(o.droppedValue) - kLowestRow * float(o.lowestRow);
+    float score = kGoalUnit * goal + kPop * float(o.popped) + float(o.droppedValue) -
+                  kLowestRow * float(o.lowestRow) + kAddedShot * float(o.addedShots) -
+                  (o.swallowed ? kSwallowed : 0.f);
     if (o.stays) {
         score += kSameNeighbour * float(o.sameAround);
         if (mode_ == LevelMode::Classic && o.sameAround > 0) score += kRoofSetup * float(o.roofInGroup);
