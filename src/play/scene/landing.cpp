@@ -133,6 +133,7 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
 
     if (shot.kind == BubbleNum::Magic) {
         batsReact();
+        // PENDING(shot items): the ball glides onto the bubble it met first.
         const int row = CellKey::of(hit.get_m_pos()).row;
         Deley_Light_or_magic(isWheel() ? row : std::max(row, 0), true);
         shot.die();
