@@ -37,9 +37,7 @@ public:
     void batsReact() override { play_.batsReact(); }
     void countAsHit() override { play_.match_.hit = true; }
     void addShots(int n, eng::Vec2 from) override { play_.add_ball(n, from); }
-    eng::Vec2 onScreen(const Bubble& b) const override {
-        return play_.GetPosFromBackAngle(b.getPosition()) + play_.board_.parent->getPosition();
-    }
+    eng::Vec2 onScreen(const Bubble& b) const override { return play_.screenPosOf(b); }
     void joinedBoard(const eng::RefPtr<Bubble>& b) override {
         play_.board_.reached.push_back(b);
         play_.board_.surface.push_back(b);
