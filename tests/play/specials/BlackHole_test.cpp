@@ -20,16 +20,16 @@ TEST_F(BlackHoleTest, ThreeShotsTakeItsLivesOneByOneAndTouchComesBackAfterEach) 
     ASSERT_EQ(hole->lives, 3);
     for (int lives : {2, 1, 0}) {
         const size_t queued = play.launcher().queue.size();
-        Bubble& shot = shoot(play, kNoMatch, kStraightUp);
+        const eng::RefPtr<Bubble> shot(&shoot(play, kNoMatch, kStraightUp));
         ASSERT_TRUE(settle(play));
         EXPECT_EQ(hole->lives, lives);
         EXPECT_EQ(play.launcher().queue.size(), queued - 1);
         EXPECT_FALSE(play.frameState().shotInFlight);
-        EXPECT_EQ(shot.getParent(), hole);
+        EXPECT_EQ(shot->getParent(), hole);
         EXPECT_GE(framesUntilInput(play, 200), 0);
         // Shrunk away inside the hole (or gone with it) 1.2 s on.
         frames(50);
-        EXPECT_FALSE(shot.isRunning());
+        EXPECT_FALSE(shot->isRunning());
     }
     EXPECT_FALSE(has(play, 5, 2));
     EXPECT_EQ(played(BlackHole::kSwallowSound), 4);
