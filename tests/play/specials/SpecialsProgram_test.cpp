@@ -1,6 +1,7 @@
 // The built program on boards made to show the specials (show/): one shot a
 // little left of straight up lands beside a bomb, a lightning bubble or an
-// add-three bubble; one straight up goes into a black hole.
+// add-three bubble; one straight up goes into a black hole; a monster on
+// screen watches a shot.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,7 +32,8 @@ int kindCount(const rapidjson::Value& play, int kind) {
 
 class SpecialsProgramTest : public ogtest::ProgramTest, public testing::WithParamInterface<ShowCase> {
 protected:
-    // Ready, one shot, and the board once touch is back and added shots are in.
+    // Ready, one shot, and the board once touch is back, the effects are over
+    // and added shots are in.
     std::pair<rapidjson::Document, rapidjson::Document> play(const ShowCase& c) {
         const std::string touch = ",\"x\":" + std::to_string(c.touchX) + ",\"y\":1020}\n";
         const std::string lines = "{\"until\":\"input_enabled\",\"max_frames\":1000}\n{\"dump\":\"" +
@@ -39,6 +41,7 @@ protected:
                                   "{\"frames\":2}\n{\"touch\":\"ended\"" + touch +
                                   "{\"until\":\"shot_settled\",\"max_frames\":400}\n"
                                   "{\"until\":\"input_enabled\",\"max_frames\":200}\n"
+                                  "{\"until\":\"effects_idle\",\"max_frames\":100}\n"
                                   "{\"frames\":80}\n";
         const std::string res = std::string(OG_SOURCE_DIR) + "/tests/play/specials/show";
         const ogtest::ProgramOutcome run =
@@ -55,6 +58,12 @@ TEST_P(SpecialsProgramTest, OneShotShowsTheSpecial) {
     const rapidjson::Value& before = ready["play"];
     const rapidjson::Value& after = end["play"];
     EXPECT_TRUE(after["input_enabled"].GetBool());
+    EXPECT_EQ(after["darkening"].GetInt(), 0);
+    EXPECT_TRUE(after["lava"].GetArray().Empty());
+    for (const rapidjson::Value& b : after["board"].GetArray()) {
+        EXPECT_TRUE(b["zombie"].IsBool());
+        EXPECT_TRUE(b["three_eye"].IsInt());
+    }
     const std::string name = c.name;
     if (name == "Bomb") {
         EXPECT_EQ(kindCount(before, 58), 2);
@@ -66,6 +75,9 @@ TEST_P(SpecialsProgramTest, OneShotShowsTheSpecial) {
         EXPECT_FALSE(after["effects_running"].GetBool());
     } else if (name == "AddThree") {
         EXPECT_EQ(after["shots"].GetInt(), before["shots"].GetInt() - 1 + 3);
+    } else if (name == "Monster") {
+        EXPECT_EQ((*cellAt(after, 1, 11))["three_eye"].GetInt(), 1) << "on screen, it watched the shot";
+        EXPECT_EQ((*cellAt(after, 9, 1))["three_eye"].GetInt(), 0) << "off screen";
     } else {
         const rapidjson::Value* hole = cellAt(after, 5, 2);
         ASSERT_NE(hole, nullptr);
@@ -77,7 +89,8 @@ TEST_P(SpecialsProgramTest, OneShotShowsTheSpecial) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, SpecialsProgramTest,
                          testing::Values(ShowCase{"Bomb", 3, 348}, ShowCase{"Lightning", 5, 348},
-                                         ShowCase{"AddThree", 7, 348}, ShowCase{"BlackHole", 8, 360}),
+                                         ShowCase{"AddThree", 7, 348}, ShowCase{"BlackHole", 8, 360},
+                                         ShowCase{"Monster", 9, 348}),
                          caseName);
 
 }  // namespace
