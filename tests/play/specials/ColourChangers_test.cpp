@@ -30,7 +30,9 @@ TEST_F(ColourChangersTest, OnScreenTheyStepToAnotherColourOfTheBoard) {
         shoot(play, kNoMatch, {0.3f, 1.f});
         ASSERT_TRUE(settle(play));
         const std::set<int> present = coloursOn(play);
-        if (present.size() > 1) EXPECT_NE(seen->kind, was) << shot;
+        if (present.size() > 1) {
+            EXPECT_NE(seen->kind, was) << shot;
+        }
         EXPECT_TRUE(present.contains(seen->kind)) << shot;
         EXPECT_EQ(hidden->kind, hiddenKind);
         ASSERT_GE(framesUntilInput(play, 200), 0);
