@@ -12,6 +12,7 @@
 #include "src/play/scene/GameScene.h"
 #include "src/sim/HarnessHooks.h"
 #include "src/sim/PlaySnapshot.h"
+#include "src/sim/SpecialsSnapshot.h"
 #include "src/sim/player/AutoPlayer.h"
 
 namespace sim {
@@ -74,6 +75,7 @@ std::string startLevel(const HarnessOptions& options) {
 
 void registerPlayHooks(HarnessHooks& hooks) {
     hooks.startLevel = startLevel;
+    registerSpecialsConditions(hooks);
     hooks.conditions.add("input_enabled", [](const std::string&) {
         const GameScene* play = GameScene::running();
         return play && play->isInputEnabled();

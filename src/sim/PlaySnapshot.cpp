@@ -11,6 +11,7 @@
 #include "src/sim/BoosterSnapshot.h"
 #include "src/sim/GuideSnapshot.h"
 #include "src/sim/ItemsSnapshot.h"
+#include "src/sim/SpecialsSnapshot.h"
 
 namespace sim {
 
@@ -127,6 +128,7 @@ rapidjson::Value playSnapshot(const GameScene* play, Allocator& alloc) {
     addBoosterKeys(*play, out, alloc);
     addItemsSnapshot(*play, out, alloc);
     out.AddMember("guide", guideSnapshot(play, alloc), alloc);
+    addSpecialsKeys(*play, out, alloc);
     return out;
 }
 

@@ -55,9 +55,11 @@ GOAL_SHOW = "wanchengmubiao"  # the animation the game plays when the goal is re
 STDERR_TAIL = 400
 # A run that hangs inside a frame never reaches --max-frames.
 RUN_TIMEOUT = 600
-# Today classic mode with colour bubbles, clouds and bat carriers is fully built.
+# Today classic mode with colour bubbles, clouds, bat carriers and the special
+# bubbles is fully built.
 BUILT_MODES = {0}
-BUILT_KINDS = set(range(5)) | {make_levels.KINDS["cloud"], make_levels.KINDS["bat"]}
+BUILT_KINDS = set(range(5)) | {make_levels.KINDS[k] for k in (
+    "cloud", "bat", "bomb", "light", "add", "hole", "lava", "zombie", "disco", "gear", "eye")}
 PROFILES = calibration.PROFILES
 CHECK_FIRST_SEED = 1001
 # What every level whose mode is built must reach on the unseen seeds.
@@ -424,7 +426,8 @@ def report_text(figures, infos, command, wall, seeds, hidden, check_seeds, gates
         out += ["", "## Crashes", ""] + ["- level %d, %s: %s" % (n, p, c.replace("\n", " ")) for n, p, c in crashes]
     out += ["", "## Not built yet", "",
             "Levels whose mode or kinds the game does not play yet (today classic mode with colour bubbles,",
-            "clouds and bat carriers is fully built); their figures say little until it does.", ""]
+            "clouds, bat carriers and the special bubbles is fully built); their figures say little until",
+            "it does.", ""]
     for f in figures:
         missing = not_built(f["level"], infos[f["level"]])
         if missing:

@@ -98,6 +98,13 @@ public:
     bool faceRight = true;  // gear facing
     bool dedupe = false;
     bool lit = false;
+    // ---- marks the special rules keep on their bubbles ----
+    bool zombieSeen = false;    // examined by the running virus search
+    bool zombieQueued = false;  // waiting in the virus search's next wave
+    int threeEyeCount = 0;      // shots a monster has watched since it last spawned
+    bool threeEyeOnScreen = false;
+    bool gearDoomed = false;  // a gear that lost a neighbour gear dies
+    float gearAngle = 0.f;    // the teeth's turn, degrees
 
 protected:
     Bubble();

@@ -98,6 +98,7 @@ void GameScene::createOwnedObjects() {
     parts_.physics = GameBox2dNode::create(*this, {W_, H_});
     if (parts_.physics) addChild(parts_.physics);
     init_bat_control();
+    createSpecials();
 
     parts_.settings = PBGameSet::create(true);
     if (parts_.settings) addChild(parts_.settings, kSettingsZ);

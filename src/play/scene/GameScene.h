@@ -50,6 +50,7 @@
 //   score_points.cpp        the score entry and the floating score labels
 //   shot_end.cpp            the after-shot step
 //   start_boosters.cpp      the start boosters' and potions' entries and what they ask of the screen
+//   specials.cpp            the special bubbles' host and entry names
 //   warm_up.cpp             the deferred pools built a few per frame
 #pragma once
 
@@ -76,6 +77,7 @@
 #include "src/play/rules/PotHost.h"
 #include "src/play/rules/ResultHost.h"
 #include "src/play/scene/GameSceneState.h"
+#include "src/play/specials/SpecialRules.h"
 
 class GameBottom;
 class ItemLoader;
@@ -312,6 +314,21 @@ public:
     void show_add_ball_light();
     const ItemLoader* itemLoader() const { return items_.loader.get(); }
     GameBottom* gameBottom() const { return parts_.bottom.get(); }
+    // ---- special bubbles (specials.cpp) ----
+    void Deley_Light_or_magic(int row, bool magic);
+    void Black_hole(eng::Vec2 cell, eng::Vec2 position);
+    void check_lavapop();
+    void deley_drop_lava(eng::Node*);
+    // The settled shot turns virus and its virus group is searched.
+    void Check_Zombie(Bubble& shot);
+    void Check_ThreeEye();
+    void Add_Game_ball(const std::vector<eng::Vec2>& cells);
+    void Mouse_rotary(bool rotate);
+    void change_DiscolorType();
+    void clearRound_cloud(eng::Vec2 cell);
+    // A lightning bubble goes off: it dies and its row clears.
+    void fireLightning(Bubble& b);
+    const SpecialRules& specials() const { return *specials_; }
 
     // ---- reading ----
     const StartState& startState() const { return start_; }
@@ -417,7 +434,6 @@ private:
     // ---- rule steps still PENDING their rules (rule_steps.cpp) ----
     void init_animal();
     void init_Boss();
-    void ThreeEye_check_seen();
     void place_boss();
     void Countdown(float dt);
     void Check_Ghost_is_gameover();
@@ -436,6 +452,18 @@ private:
     // ---- the tutorial (guide.cpp) ----
     // Shows the level's guide when one is pending.
     void FBguide();
+
+    // ---- special bubbles (specials.cpp) ----
+    friend class ScreenSpecialsHost;
+    void createSpecials();
+    std::vector<int> coloursOnBoard() const;
+    void ThreeEye_check_seen();
+    // A black hole takes the shot: it leaves the launcher and its flight ends.
+    void swallowShot(Bubble& shot, Bubble& hole);
+    // This shot went into a black hole: it counts as a booster ball.
+    bool swallowedShot() const;
+    void turnGears();
+    void watchMonsters();
 
     // ---- aiming (aim.cpp, aim_line.cpp, halo.cpp) ----
     void init_line_node();
@@ -513,6 +541,7 @@ private:
     void shotArrived();
     // One arrived shot: a new random bubble at the back of the queue.
     void updataBall();
+    void offerPresentColour(Bubble& b) const;
 
     // ---- score (score_points.cpp, score_combo.cpp, score_badge.cpp, hud_top.cpp) ----
     void change_m_is_shake() { hud_.shaking = false; }
@@ -655,4 +684,6 @@ private:
     eng::RefPtr<StartBoosters> boosters_;
     // ---- desktop keys ----
     std::unique_ptr<KeyboardAim> keyboardAim_;
+    // ---- special bubbles ----
+    std::unique_ptr<SpecialRules> specials_;
 };

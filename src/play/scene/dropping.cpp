@@ -90,8 +90,7 @@ void GameScene::dropBall(Bubble* b) {
             b->die();
             return;
         case BubbleNum::Lightning:
-            // PENDING(special bubbles): its row clearance follows its burst.
-            b->die();
+            fireLightning(*b);
             return;
         case BubbleNum::AnimalPart:
             // The save mode frees the animal it belongs to.

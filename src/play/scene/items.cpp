@@ -51,14 +51,13 @@ public:
     // PENDING(hit mode): the boss answers the strike (hit_boss).
     void strikeBoss(Bubble&) override {}
     void cutLoose(Bubble& b) override { play_.dropBall(&b); }
-    // PENDING(special bubbles): the bomb's and the lightning row's own rules.
+    // A cut-loose bomb goes off and a cut-loose lightning clears its row.
     void burnSpecial(Bubble& b) override { play_.dropBall(&b); }
     void addShots(int n, eng::Vec2 from) override { play_.add_ball(n, from); }
     eng::Vec2 screenPosOf(const Bubble& b) const override { return play_.screenPosOf(b); }
     void sendGoalToken(const Bubble& b) override { play_.roofStarFly(b); }
     void eraseCell(eng::Vec2 cell) override { play_.match_.erase.push_back(cell); }
-    // PENDING(special bubbles): the row clearance with magic (Deley_Light_or_magic(row, true)).
-    void clearRowByMagic(int row) override { play_.clearOneFloor(row, true); }
+    void clearRowByMagic(int row) override { play_.Deley_Light_or_magic(row, true); }
 
     void Item_Buy_action(int tag) override { play_.Item_Buy_action(tag); }
     void back_use_item_ball() override { play_.back_use_item_ball(); }

@@ -1,6 +1,7 @@
 // How a shot lands: contact with the collision surface, the free cell next
 // to the bubble it met (chosen from a point 40 px back along its path), the
 // hand-over to the board and the neighbours' reactions, then matching.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -106,7 +107,8 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
     shot.landed = true;
     if (shot.kind == BubbleNum::Lava) shot.change_type(BubbleNum::Lava);
     flight_.collisionPoint = screenPos;
-    // PENDING(special bubbles): a black hole swallows a shot other than Lava or Magic.
+    if (hit.kind == BubbleNum::BlackHole && shot.kind != BubbleNum::Lava && shot.kind != BubbleNum::Magic)
+        return swallowShot(shot, hit);
     // PENDING(save mode): an animal part makes its animal react.
     std::optional<eng::Vec2> cell = Straighten_pos(hit, shot, screenPos);
     if (!cell) {
@@ -135,15 +137,20 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
         return;
     }
     shot.canPop = true;
-    // PENDING(special bubbles): a lava shot becomes the lava list's only entry.
     match_.examined.clear();
     match_.group.clear();
+    match_.frontier.clear();
     match_.group.push_back(keep);
     match_.frontier.push_back(keep);
     launcher_.queue.erase(launcher_.queue.begin());
     frame_.shotInFlight = false;
-    // PENDING(special bubbles): a lava shot sounds and runs its lava pop instead.
-    if (flight_.shotKind != BubbleNum::Lava) check_pop();
+    if (flight_.shotKind == BubbleNum::Lava) {
+        specials_->lava.start(shot);
+        batsReact();
+    } else if (shot.lives > 0) {
+        // A shot blown up by a bomb beside it matches nothing.
+        check_pop();
+    }
 }
 
 bool GameScene::check_ball_around() {
@@ -163,7 +170,7 @@ bool GameScene::check_ball_around() {
         b.delete_cloud();
         b.runAction(shake(pushOf(kNearPush, i) * (kNearShake * W_)));
         b.hit_by_shoot();
-        // PENDING(special bubbles): lightning, bombs and add-three bubbles answer the touch.
+        specials_->touch.touched(b, shot, flight_.shotKind);
         // PENDING(hit mode): bosses answer the touch.
         if (b.kind == BubbleNum::Zombie) shot.zombieTouched = true;
     }

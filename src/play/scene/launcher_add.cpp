@@ -64,6 +64,14 @@ void GameScene::shotArrived() {
     start_.playRunning = true;
 }
 
+// Outside a continue the queue is not corrected on arrival, so an arriving
+// bubble of a colour gone from the board takes one still there.
+void GameScene::offerPresentColour(Bubble& b) const {
+    const std::vector<int> present = coloursOnBoard();
+    if (present.empty() || std::find(present.begin(), present.end(), b.kind) != present.end()) return;
+    b.change_type(present[launcher_.queue.size() % present.size()]);
+}
+
 void GameScene::updataBall() {
     show_add_ball_light();
     lrand48();
@@ -72,7 +80,10 @@ void GameScene::updataBall() {
     bubble->bounceTop = isWheel();
     auto& queue = launcher_.queue;
     queue.push_back(bubble);
-    if (addShots_.continuing) update_shoot_color(true);
+    if (addShots_.continuing)
+        update_shoot_color(true);
+    else
+        offerPresentColour(*bubble);
     launcher_.shotCount += 1;
     Change_shoot_num(launcher_.shotCount);
     launcher_.outOfShots = launcher_.shotCount < 1;

@@ -43,8 +43,7 @@ bool GameScene::Check_m_erasr_vt() {
         if (it == board_.map.end()) continue;
         // The bat of a carrier flies off on its own (bats).
         if (it->second->overlay == Overlay::BatCarrier) releaseCarrierBat(it->first, *it->second);
-        for (const eng::RefPtr<Bubble>& n : bubblesIn(board_.map, CCCalculate::GetRoundPosVt(cell)))
-            n->delete_cloud();
+        clearRound_cloud(cell);
         EraseBubble(it->first);
     }
     match_.erase.clear();
@@ -68,9 +67,8 @@ void GameScene::pop_round(Bubble* b) {
                 dropBall(n.get());
                 continue;
             case BubbleNum::Lightning:
-                // PENDING(special bubbles): its row clearance follows its burst.
                 if (!alive) break;
-                n->die();
+                fireLightning(*n);
                 continue;
             case BubbleNum::Bomb:
                 if (!alive) break;

@@ -15,8 +15,6 @@ void GameScene::init_Boss() {}
 
 // ---- the opening ----
 
-// PENDING(special bubbles): the three-eyed monsters' sight check.
-void GameScene::ThreeEye_check_seen() {}
 // PENDING(hit mode): the fairy flies to the first boss.
 void GameScene::place_boss() {}
 

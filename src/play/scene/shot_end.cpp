@@ -4,6 +4,7 @@
 // the pops are over, and touch comes back.
 #include "engine/action/Actions.h"
 #include "src/play/board/Bubble.h"
+#include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
 #include "src/play/items/ItemLoader.h"
 #include "src/play/modes/ModeRules.h"
@@ -26,12 +27,12 @@ void GameScene::Check_After_shoot() {
     settleShot();
     Check_m_erasr_vt();
     check_Drops();
-    // PENDING(special bubbles): the gears turn.
+    turnGears();
     End_shoot_check();
-    // PENDING(special bubbles): the three-eyed monsters look around.
+    watchMonsters();
     // Dropped bat carriers send their bats flying here (bats).
     Check_carrier_bats();
-    // PENDING(special bubbles): colour-changing bubbles step.
+    change_DiscolorType();
     update_shoot_color(true);
     butterflyAfterShot();
     countCombo();
@@ -40,14 +41,15 @@ void GameScene::Check_After_shoot() {
     match_.popWait = 0.f;
     runAction(eng::Sequence::create(eng::DelayTime::create(wait),
                                     eng::CallFunc::create([this] { check_poplayer(); })));
-    // PENDING(special bubbles): the three-eyed monsters note whether they are on screen.
+    ThreeEye_check_seen();
+    specials_->hole.shotDone();
     modeRules_->afterShot();
 }
 
 void GameScene::settleShot() {
     Bubble* shot = launcher_.lastShot.get();
     if (!shot || shot->lives <= 0 || shot->getParent() != board_.parent.get()) return;
-    // PENDING(special bubbles): a zombie-touched shot turns zombie.
+    if (shot->zombieTouched && shot->kind != BubbleNum::Lava) Check_Zombie(*shot);
     const eng::Vec2 home = CCCalculate::Enter_pos_Back_pos(shot->get_m_pos());
     shot->setPosition(home + shot->velocity.normalized() * kSettleOvershoot);
     shot->runAction(eng::MoveTo::create(kSettleSeconds, home));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "src/play/board/BubbleNum.h"
+#include "src/sim/player/SpecialsModel.h"
 
 namespace sim {
 
@@ -67,6 +68,22 @@ void countLeaving(ShotOutcome& out, CellKey key, int kind) {
     if (kind == BubbleNum::AnimalPart) ++out.animalsFreed;
 }
 
+// The specials beside the landing act first; what they take counts as popped.
+void takeSpecials(BoardModel& board, int at, int kind, ShotOutcome& out) {
+    const SpecialsOutcome fx = landSpecials(board, at, kind);
+    out.addedShots = fx.addedShots;
+    out.swallowed = fx.swallowed;
+    for (int i : fx.removed) {
+        if (i == at) {
+            out.stays = false;
+        } else {
+            countLeaving(out, board.keyOf(i), board.cell(i).kind);
+            ++out.popped;
+        }
+        board.remove(i);
+    }
+}
+
 }  // namespace
 
 ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind) {
@@ -75,8 +92,9 @@ ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind) {
     if (at == BoardModel::kNone) return out;
     BoardModel board = start;
     board.place(at, {kind, true, false});
-    const std::vector<int> group = groupFrom(board, at);
-    if (group.size() > 2 || kind == BubbleNum::Rainbow) {
+    takeSpecials(board, at, kind, out);
+    const std::vector<int> group = out.stays ? groupFrom(board, at) : std::vector<int>{};
+    if (out.stays && (group.size() > 2 || kind == BubbleNum::Rainbow)) {
         for (int i : group) {
             countLeaving(out, board.keyOf(i), board.cell(i).kind);
             board.remove(i);

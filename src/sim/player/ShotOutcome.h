@@ -10,13 +10,15 @@ namespace sim {
 struct ShotOutcome {
     int popped = 0;
     int dropped = 0;
-    int roofCleared = 0;   // row 0 cells taken off the board (the classic goal)
-    int animalsFreed = 0;  // animal cells popped or cut loose
-    int sameAround = 0;    // neighbours of the shot's colour, when it stays
-    int roofInGroup = 0;   // row 0 cells in the group it stays in: a match there moves the goal
-    bool stays = true;     // the shot is still on the board afterwards
-    int lowestRow = 0;     // after the shot
-    int droppedValue = 0;  // the pots' worth of what falls, roughly
+    int roofCleared = 0;     // row 0 cells taken off the board (the classic goal)
+    int animalsFreed = 0;    // animal cells popped or cut loose
+    int sameAround = 0;      // neighbours of the shot's colour, when it stays
+    int roofInGroup = 0;     // row 0 cells in the group it stays in: a match there moves the goal
+    bool stays = true;       // the shot is still on the board afterwards
+    int lowestRow = 0;       // after the shot
+    int droppedValue = 0;    // the pots' worth of what falls, roughly
+    int addedShots = 0;      // shots an add-three bubble brings
+    bool swallowed = false;  // a black hole takes the shot
 };
 
 // The outcome of a bubble of `kind` landing in `cell` of `board`.

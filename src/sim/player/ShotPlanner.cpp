@@ -8,7 +8,6 @@
 #include "src/data/LevelMode.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/scene/GameScene.h"
-#include "src/sim/player/ButterflySpecials.h"
 #include "src/sim/player/ShotOutcome.h"
 #include "src/sim/player/ShotPredictor.h"
 
@@ -32,7 +31,8 @@ constexpr float kLowestRow = 3.f;
 constexpr float kLone = 6.f;
 constexpr float kLonePerRow = 1.f;
 constexpr float kBounce = 0.5f;
-constexpr float kShot = 40.f;  // a shot more to play
+constexpr float kAddedShot = 40.f;  // a shot more is worth a few pops
+constexpr float kSwallowed = 60.f;  // a shot fed to a black hole is a shot lost
 
 eng::Vec2 unitAt(float degrees) {
     const float a = degrees * std::numbers::pi_v<float> / 180.f;
@@ -50,8 +50,7 @@ void closeRun(std::vector<ShotPlan>& run, std::vector<ShotPlan>& out) {
 ShotPlanner::ShotPlanner(const GameScene& play, float stepDegrees)
     : board_(BoardModel::of(play.board().map, play.board().grid)),
       mode_(play.board().record.mode),
-      launcher_(play.launcherPoint()),
-      specials_(butterflySpecials(play)) {
+      launcher_(play.launcherPoint()) {
     const ShotPredictor predictor(play);
     std::vector<ShotPlan> run;
     for (float deg = kFirstDegrees; deg <= kLastDegrees; deg += stepDegrees) {
@@ -89,11 +88,9 @@ float ShotPlanner::scoreOf(CellKey cell, int kind) const {
     float goal = 0.f;
     if (mode_ == LevelMode::Classic) goal = float(o.roofCleared - (o.stays && cell.row == 0 ? 1 : 0));
     if (mode_ == LevelMode::Save) goal = float(o.animalsFreed);
-    float score =
-        kGoalUnit * goal + kPop * float(o.popped) + float(o.droppedValue) - kLowestRow * float(o.lowestRow);
-    const SpecialsTouched s = specialsTouched(board_, cell, specials_);
-    score += kPop * float(s.taken) + kShot * float(s.shotsAdded) +
-             (mode_ == LevelMode::Classic ? kGoalUnit * float(s.roofTaken) : 0.f);
+    float score = kGoalUnit * goal + kPop * float(o.popped) + float(o.droppedValue) -
+                  kLowestRow * float(o.lowestRow) + kAddedShot * float(o.addedShots) -
+                  (o.swallowed ? kSwallowed : 0.f);
     if (o.stays) {
         score += kSameNeighbour * float(o.sameAround);
         if (mode_ == LevelMode::Classic && o.sameAround > 0) score += kRoofSetup * float(o.roofInGroup);

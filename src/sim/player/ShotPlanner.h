@@ -48,8 +48,7 @@ private:
     int mode_ = 0;
     eng::Vec2 launcher_;
     std::vector<ShotPlan> landings_;
-    std::vector<CellKey> cells_;     // the landing cells, each once
-    std::vector<CellKey> specials_;  // where the butterfly's specials stand
+    std::vector<CellKey> cells_;  // the landing cells, each once
 };
 
 }  // namespace sim
