@@ -140,8 +140,6 @@ bool GameScene::GameLayerInit() {
         parts_.physics->init_world();
         parts_.physics->init_pat(this);
     }
-    init_animal();
-    init_Boss();
     check_target();
 
     openingScroll();

@@ -10,6 +10,7 @@
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/modes/ModeRules.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
@@ -95,10 +96,10 @@ void GameScene::dropBall(Bubble* b) {
             return;
         case BubbleNum::AnimalPart:
             // The save mode frees the animal it belongs to.
-            drop_.loose.push_back(keep);
+            modeRules_->blockLoose(*b);
             return;
         case BubbleNum::BossPart:
-            // PENDING(hit mode): the boss reacts to losing a cell.
+            dropboss(b);
             return;
         case BubbleNum::Bomb:
             playSound(58);

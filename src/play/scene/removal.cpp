@@ -45,6 +45,8 @@ bool GameScene::Check_m_erasr_vt() {
         if (it->second->overlay == Overlay::BatCarrier) releaseCarrierBat(it->first, *it->second);
         for (const eng::RefPtr<Bubble>& n : bubblesIn(board_.map, CCCalculate::GetRoundPosVt(cell)))
             n->delete_cloud();
+        // A boss cell has no death of its own: it leaves the board node here.
+        if (it->second->kind == BubbleNum::BossPart) it->second->removeFromParent();
         EraseBubble(it->first);
     }
     match_.erase.clear();

@@ -13,10 +13,6 @@ constexpr float kAddShotsWait = 2.f;
 
 // PENDING(shot items): the booster bar's counts and handlers.
 void GameScene::init_Item_ui() {}
-// PENDING(save mode): the trapped animals and their cages.
-void GameScene::init_animal() {}
-// PENDING(hit mode): the bosses and their shields.
-void GameScene::init_Boss() {}
 
 // ---- the opening ----
 
@@ -59,8 +55,6 @@ void GameScene::Start_ButterflyElf() { start_.inputEnabled = true; }
 void GameScene::ThreeEye_check_seen() {}
 // PENDING(tutorial): the tutorial hints.
 void GameScene::show_tutorial_hints() {}
-// PENDING(hit mode): the fairy flies to the first boss.
-void GameScene::place_boss() {}
 
 // ---- the per-frame update ----
 

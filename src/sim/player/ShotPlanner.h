@@ -11,6 +11,7 @@
 #include "engine/core/Geometry.h"
 #include "src/play/board/CellKey.h"
 #include "src/sim/player/BoardModel.h"
+#include "src/sim/player/BossTarget.h"
 
 class GameScene;
 
@@ -46,6 +47,7 @@ private:
 
     BoardModel board_;
     int mode_ = 0;
+    BossTarget boss_;
     eng::Vec2 launcher_;
     std::vector<ShotPlan> landings_;
     std::vector<CellKey> cells_;  // the landing cells, each once
