@@ -121,8 +121,9 @@ void GameScene::drop_round(Bubble* b) {
     std::vector<CellKey> around;
     for (eng::Vec2 cell : CCCalculate::GetRoundPosVt(b->get_m_pos())) around.push_back(CellKey::of(cell));
     std::vector<eng::RefPtr<Bubble>> hit;
+    // The anchors stay: a boss against the ceiling leaves the ceiling whole.
     for (const auto& [key, n] : board_.map)
-        if (n->kind != BubbleNum::BossPart && std::find(around.begin(), around.end(), key) != around.end())
+        if (!anchorKind(n->kind) && std::find(around.begin(), around.end(), key) != around.end())
             hit.push_back(n);
     for (const eng::RefPtr<Bubble>& n : hit) {
         if (n->overlay == Overlay::BatCarrier) {
