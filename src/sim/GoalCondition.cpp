@@ -12,7 +12,7 @@ void registerGoalCondition(ConditionRegistry& conditions) {
         const char* end = argument.data() + argument.size();
         auto [stop, ec] = std::from_chars(argument.data(), end, wanted);
         // Anything but a whole number never holds.
-        if (ec != std::errc() || stop != end || argument.empty()) return false;
+        if (ec != std::errc() || stop != end) return false;
         const GameScene* play = GameScene::running();
         return play && play->scoreState().progress >= wanted;
     });
