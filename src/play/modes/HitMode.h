@@ -37,6 +37,8 @@ public:
     int countGoal() const override;
     void afterShot() override;
     void playOpens() override { add_boss(); }
+    // Until the fairy has landed on the first boss.
+    bool holdsTouch() const override { return fairyFlying_; }
     void blockTouched(Bubble& cell) override { hit_boss(cell); }
     void blockLoose(Bubble& cell) override { dropboss(cell); }
     void shotMissed() override;

@@ -35,6 +35,8 @@ public:
     // ---- the blocks of boss and animal cells; by default they do nothing ----
     // Play opens: what waits for the first shot starts.
     virtual void playOpens() {}
+    // Touch stays off as play opens (it comes back when the mode is ready).
+    virtual bool holdsTouch() const { return false; }
     // A shot touched the block cell `cell`.
     virtual void blockTouched(Bubble&) {}
     // The block cell `cell` left the board loose (cut off, blown or burnt off).

@@ -386,6 +386,10 @@ private:
     void clear_m_water_bw_vt() { warmUp_.waterLight.clear(); }
     void clear_m_lianji_vt() { warmUp_.comboDeaths.clear(); }
 
+    // ---- bosses (blocks.cpp) ----
+    // The fairy flies to the first boss.
+    void place_boss();
+
     // ---- desktop keys (desktop_keys.cpp) ----
     // A dialog other than the settings is open on the screen.
     bool dialogOverPlay() const;
@@ -401,8 +405,6 @@ private:
     void Start_ButterflyElf();
     void ThreeEye_check_seen();
     void show_tutorial_hints();
-    // The fairy flies to the first boss.
-    void place_boss();
     void Countdown(float dt);
     void Item_rand_shake(float dt);
     void Check_Ghost_is_gameover();

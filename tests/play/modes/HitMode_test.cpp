@@ -57,6 +57,22 @@ TEST_F(ModesTest, OnlyABlockOfSevenBossCellsIsABossTheOthersStayAnchors) {
     EXPECT_EQ(play.scoreState().progress, 0);
 }
 
+TEST_F(ModesTest, PlayOpensWithTouchOffUntilTheFairyHasLandedOnTheFirstBoss) {
+    GameScene& play = start(kTwoBosses);
+    ASSERT_TRUE(runUntil([&] { return play.isPlayRunning(); }));
+    const HitMode& rules = hit(play);
+    int flying = 0;
+    ASSERT_TRUE(runUntil([&] {
+        if (!rules.fairyFlying()) return true;
+        EXPECT_FALSE(play.isInputEnabled());
+        ++flying;
+        return false;
+    }));
+    EXPECT_GT(flying, 0);
+    EXPECT_TRUE(play.isInputEnabled());
+    EXPECT_EQ(rules.bosses()[1].colour, 0);
+}
+
 TEST_F(ModesTest, TheFairyGoesToTheLowestBossThenFliesOnAtItsSpeedWithTouchOff) {
     GameScene& play = ready(kTwoBosses);
     const HitMode& rules = hit(play);
