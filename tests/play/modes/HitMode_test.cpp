@@ -183,8 +183,10 @@ TEST_F(ModesTest, AShotOfTheBossColourDefeatsItAndWinsTheLevel) {
     BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
     while (dc.getLevelLock() < kOneColour) dc.levelUnlock();
     GameScene& play = ready(kOneColour);
+    eng::RefPtr<Bubble> cell = hit(play).bosses()[0].cells[0];
     shootUp(play, BubbleNum::Blue);
     ASSERT_TRUE(runUntil([&] { return play.scoreState().goalReached; }, 400));
+    EXPECT_EQ(cell->getParent(), nullptr);  // the removal pass took the defeated cell off the board
     EXPECT_TRUE(hit(play).bosses().empty());
     EXPECT_EQ(play.scoreState().progress, 1);
     for (int col : {4, 5})

@@ -95,6 +95,7 @@ TEST_F(ModesTest, OneShotFreeingTwoAnimalsTakesEachCageWithItsAnimalAndWins) {
     const SaveMode& rules = save(play);
     ASSERT_EQ(rules.animals().size(), 2u);
     eng::RefPtr<eng::Sprite> cages[] = {rules.animals()[0].cage, rules.animals()[1].cage};
+    eng::RefPtr<Bubble> first = rules.animals()[0].cells[0];
     const int freeing = played(65);
     const int score = play.scoreState().score;
     shootUp(play, BubbleNum::Blue);
@@ -104,6 +105,10 @@ TEST_F(ModesTest, OneShotFreeingTwoAnimalsTakesEachCageWithItsAnimalAndWins) {
     frames(5);
     for (const eng::RefPtr<eng::Sprite>& cage : cages) EXPECT_EQ(cage->getParent(), nullptr);
     EXPECT_EQ(fallingAnimalCells(play), 2);
+    // A cell that has left the board lists nothing for a later removal pass,
+    // which would take whatever bubble sits there by then.
+    play.eraseWithShot(*first);
+    EXPECT_TRUE(play.matchState().erase.empty());
     ASSERT_TRUE(runUntil([&] { return fallingAnimalCells(play) == 0; }, 600));
     EXPECT_GT(play.scoreState().score, score + 2 * 100);                  // pot points for both, the pop too
     for (int n : play.parts().physics->colourTallies()) EXPECT_EQ(n, 0);  // an animal is no colour
