@@ -10,6 +10,7 @@
 #include "src/play/rules/CGameOver.h"
 #include "src/play/rules/CGameWin.h"
 #include "src/play/scene/GameScene.h"
+#include "src/sim/GoalCondition.h"
 #include "src/sim/HarnessHooks.h"
 #include "src/sim/PlaySnapshot.h"
 #include "src/sim/SpecialsSnapshot.h"
@@ -92,6 +93,7 @@ void registerPlayHooks(HarnessHooks& hooks) {
         const GameScene* play = GameScene::running();
         return play && play->getChildByName(CGameOver::kName);
     });
+    registerGoalCondition(hooks.conditions);
     hooks.autoplayFrame = autoPlayerFrame;
     hooks.snapshot.addSection(
         "play", [](SnapshotRegistry::Allocator& alloc) { return playSnapshot(GameScene::running(), alloc); });

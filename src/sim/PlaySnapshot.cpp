@@ -8,6 +8,7 @@
 #include "src/play/rules/TheBat.h"
 #include "src/play/rules/TheBatControl.h"
 #include "src/play/scene/GameScene.h"
+#include "src/sim/BlockSnapshot.h"
 #include "src/sim/BoosterSnapshot.h"
 #include "src/sim/GuideSnapshot.h"
 #include "src/sim/ItemsSnapshot.h"
@@ -129,6 +130,7 @@ rapidjson::Value playSnapshot(const GameScene* play, Allocator& alloc) {
     addItemsSnapshot(*play, out, alloc);
     out.AddMember("guide", guideSnapshot(play, alloc), alloc);
     addSpecialsKeys(*play, out, alloc);
+    addBlockKeys(*play, out, alloc);
     return out;
 }
 

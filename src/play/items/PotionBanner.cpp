@@ -1,7 +1,7 @@
 #include "src/play/items/PotionBanner.h"
 
 #include "src/play/items/BoosterHost.h"
-#include "src/play/items/OneShotEffect.h"
+#include "src/play/board/OneShotEffect.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/action/Actions.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
-#include "src/play/items/OneShotEffect.h"
+#include "src/play/board/OneShotEffect.h"
 #include "src/play/items/PotionBanner.h"
 #include "src/play/items/SparkTargets.h"
 #include "src/play/items/StartBoosters.h"

@@ -4,7 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "src/play/board/Bubble.h"
-#include "src/play/items/BoosterBurst.h"
+#include "src/play/board/MagicBombEffect.h"
 #include "src/play/items/LavaShots.h"
 
 namespace {
@@ -25,7 +25,7 @@ void StartBoosters::burstOnSwapButton() {
     eng::Node* button = host_.boosterSwapButton();
     if (!button) return;
     const eng::Size size = button->getContentSize();
-    showBoosterBurst(*button, kSwapBurstScale, {size.width / 2.f, size.height / 2.f});
+    MagicBomb_effect(*button, kSwapBurstScale, {size.width / 2.f, size.height / 2.f});
 }
 
 void StartBoosters::use_lave(bool lavaShots) {

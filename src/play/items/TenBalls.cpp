@@ -2,7 +2,7 @@
 // and sends five shots into the launcher, which gathers two seconds later.
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "src/play/items/BoosterBurst.h"
+#include "src/play/board/MagicBombEffect.h"
 #include "src/play/items/StartBoosters.h"
 
 namespace {
@@ -27,7 +27,7 @@ void StartBoosters::use_addtenball() {
     host_.boosterScreen().addChild(picture, kPictureZ);
     picture->runAction(
         eng::Sequence::create(eng::ScaleTo::create(kGrowSeconds, 1.f), eng::CallFunc::create([this] {
-                                  showBoosterBurst(host_.boosterScreen(), kBurstScale, centre());
+                                  MagicBomb_effect(host_.boosterScreen(), kBurstScale, centre());
                                   use_addten();
                               }),
                               eng::RemoveSelf::create()));

@@ -1,13 +1,15 @@
 // The rules that differ by level mode: what the mode sets up at level start,
-// how it counts its goal, whether it judges the goal every frame, and its
-// part of the steps after a shot. The classic and wheel modes have their own
-// implementation; the save and hit modes share PendingMode until they are
-// built. The play screen owns the one its level needs.
+// how it counts its goal, whether it judges the goal every frame, its part
+// of the steps after a shot, and how the blocks of boss and animal cells
+// answer a shot. Each mode has its own implementation (a number no mode has
+// plays PendingMode). The play screen owns the one its level needs.
 #pragma once
 
 #include <memory>
 
 #include "src/play/modes/ModeHost.h"
+
+class Bubble;
 
 class ModeRules {
 public:
@@ -29,6 +31,20 @@ public:
 
     // Recounts the goal, shows it, and reaches it when the count is met.
     void checkGoal();
+
+    // ---- the blocks of boss and animal cells; by default they do nothing ----
+    // Play opens: what waits for the first shot starts.
+    virtual void playOpens() {}
+    // Touch stays off as play opens (it comes back when the mode is ready).
+    virtual bool holdsTouch() const { return false; }
+    // A shot touched the block cell `cell`.
+    virtual void blockTouched(Bubble&) {}
+    // The block cell `cell` left the board loose (cut off, blown or burnt off).
+    virtual void blockLoose(Bubble&) {}
+    // Before the last removal pass of a shot's end.
+    virtual void beforeLastRemoval() {}
+    // The shot that ended counted as a miss.
+    virtual void shotMissed() {}
 
 protected:
     explicit ModeRules(ModeHost& host) : host_(host) {}

@@ -1,6 +1,5 @@
-// The save and hit modes until their rules are built: no set-up and no goal
-// count of their own, so their progress stays where it is. Any other mode
-// number plays by these rules too.
+// A mode number no mode has: no set-up and no goal count of its own, so its
+// progress stays where it is.
 #pragma once
 
 #include "src/play/modes/ModeRules.h"

@@ -136,8 +136,6 @@ bool GameScene::GameLayerInit() {
         parts_.physics->init_world();
         parts_.physics->init_pat(this);
     }
-    init_animal();
-    init_Boss();
     init_start_boosters();
     check_target();
 

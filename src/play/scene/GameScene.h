@@ -16,6 +16,7 @@
 //   aim_line.cpp            the aim line's dots and its walk
 //   analytics.cpp           what the platform's analytics hook hears
 //   bats.cpp                the bumper bats and the carrier bats
+//   blocks.cpp              the bosses' and animals' entries, and what their modes ask
 //   board_build.cpp         the board from the level record, roof stars
 //   board_scroll.cpp        board placement and the scroll
 //   bubble_host.cpp         what the bubbles ask of the screen
@@ -143,6 +144,37 @@ public:
     void dropRestOfBoard() override { dropOneFloor(0); }
     void placeRoofStars() override;
     void goToMap() override;
+    // The boss and animal modes' asks (blocks.cpp).
+    const BubbleMap& boardCells() const override { return board_.map; }
+    eng::Node* boardLayer() const override { return board_.parent.get(); }
+    eng::Node* screenLayer() override { return this; }
+    float visibleWidth() const override { return W_; }
+    int colourCount() const override { return board_.record.colorCount; }
+    int currentShotKind() const override;
+    bool isPlayOpen() const override { return start_.playRunning; }
+    void setTouchOn(bool on) override { start_.inputEnabled = on; }
+    void forgetAnchor(const Bubble& cell) override;
+    void eraseWithShot(const Bubble& cell) override;
+    void dropAround(Bubble& cell) override { drop_round(&cell); }
+    void dropCell(Bubble& cell) override { dropBall(&cell); }
+    void fallIntoPots(Bubble& cell) override;
+    void scrollBoard() override { check_poplayer(); }
+    void sendGoalToken(eng::Vec2 screenPos) override { show_topStarFly(screenPos); }
+    void lightGoalIcon() override { collect_light(); }
+    eng::Vec2 goalIconPlace() const override;
+    void magicBombBurst(eng::Vec2 boardPos) override;
+
+    // ---- bosses and animals (blocks.cpp) ----
+    // A shot strikes the boss cell b (once per shot at most; a Fire ball on
+    // its way calls it for every boss cell it burns).
+    void hit_boss(Bubble* b);
+    // The boss cell b was cut loose.
+    void dropboss(Bubble* b);
+    // A shot met the animal cell b: its cage shakes.
+    void Animal_move(Bubble* b);
+    // Frees the animals whose cells were cut loose.
+    void check_animal_drop();
+    const ModeRules& modeRules() const { return *modeRules_; }
 
     // ---- booster host (start_boosters.cpp) ----
     eng::Node& boosterScreen() override { return *this; }
@@ -427,14 +459,15 @@ private:
     void clear_m_water_bw_vt() { warmUp_.waterLight.clear(); }
     void clear_m_lianji_vt() { warmUp_.comboDeaths.clear(); }
 
+    // ---- bosses (blocks.cpp) ----
+    // The fairy flies to the first boss.
+    void place_boss();
+
     // ---- desktop keys (desktop_keys.cpp) ----
     // A dialog other than the settings is open on the screen.
     bool dialogOverPlay() const;
 
     // ---- rule steps still PENDING their rules (rule_steps.cpp) ----
-    void init_animal();
-    void init_Boss();
-    void place_boss();
     void Countdown(float dt);
     void Check_Ghost_is_gameover();
 

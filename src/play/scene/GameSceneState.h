@@ -171,7 +171,6 @@ struct DropState {
     std::vector<eng::Vec2> spawnCells;           // reached cells on screen, shuffled
     std::vector<eng::RefPtr<Bubble>> fallQueue;  // waiting for the physics
     std::vector<eng::RefPtr<Bubble>> carriers;   // left the board with their bat
-    std::vector<eng::RefPtr<Bubble>> loose;      // cut-loose animal cells
     std::vector<eng::RefPtr<Bubble>> visible;    // board bubbles in the rows on screen
     bool dropping = false;                       // the fall queue is being released
 };

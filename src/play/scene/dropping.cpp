@@ -10,6 +10,7 @@
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/modes/ModeRules.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
@@ -94,10 +95,10 @@ void GameScene::dropBall(Bubble* b) {
             return;
         case BubbleNum::AnimalPart:
             // The save mode frees the animal it belongs to.
-            drop_.loose.push_back(keep);
+            modeRules_->blockLoose(*b);
             return;
         case BubbleNum::BossPart:
-            // PENDING(hit mode): the boss reacts to losing a cell.
+            dropboss(b);
             return;
         case BubbleNum::Bomb:
             playSound(58);
@@ -119,8 +120,9 @@ void GameScene::drop_round(Bubble* b) {
     std::vector<CellKey> around;
     for (eng::Vec2 cell : CCCalculate::GetRoundPosVt(b->get_m_pos())) around.push_back(CellKey::of(cell));
     std::vector<eng::RefPtr<Bubble>> hit;
+    // The anchors stay: a boss against the ceiling leaves the ceiling whole.
     for (const auto& [key, n] : board_.map)
-        if (n->kind != BubbleNum::BossPart && std::find(around.begin(), around.end(), key) != around.end())
+        if (!anchorKind(n->kind) && std::find(around.begin(), around.end(), key) != around.end())
             hit.push_back(n);
     for (const eng::RefPtr<Bubble>& n : hit) {
         if (n->overlay == Overlay::BatCarrier) {

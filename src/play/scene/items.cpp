@@ -48,8 +48,7 @@ public:
     void openItemShop(int) override { play_.show_windows_buy_Gold(); }
     void reportItemUse(int kind) override { play_.Report_Item(kind); }
 
-    // PENDING(hit mode): the boss answers the strike (hit_boss).
-    void strikeBoss(Bubble&) override {}
+    void strikeBoss(Bubble& b) override { play_.hit_boss(&b); }
     void cutLoose(Bubble& b) override { play_.dropBall(&b); }
     // A cut-loose bomb goes off and a cut-loose lightning clears its row.
     void burnSpecial(Bubble& b) override { play_.dropBall(&b); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/action/Actions.h"
 #include "engine/action/EaseSine.h"
@@ -109,7 +110,7 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
     flight_.collisionPoint = screenPos;
     if (hit.kind == BubbleNum::BlackHole && shot.kind != BubbleNum::Lava && shot.kind != BubbleNum::Magic)
         return swallowShot(shot, hit);
-    // PENDING(save mode): an animal part makes its animal react.
+    if (hit.kind == BubbleNum::AnimalPart) Animal_move(&hit);
     std::optional<eng::Vec2> cell = Straighten_pos(hit, shot, screenPos);
     if (!cell) {
         // Nowhere to sit beside what it met: the shot is lost, and the next
@@ -163,6 +164,7 @@ bool GameScene::check_ball_around() {
             it->second->runAction(shake(pushOf(kFarPush, i) * (kFarShake * W_)));
 
     const std::vector<eng::Vec2> near = board_.grid.neighbours(at);
+    bool bossTouched = false;
     for (size_t i = 0; i < near.size(); ++i) {
         auto it = board_.map.find(CellKey::of(near[i]));
         if (it == board_.map.end()) continue;
@@ -171,7 +173,7 @@ bool GameScene::check_ball_around() {
         b.runAction(shake(pushOf(kNearPush, i) * (kNearShake * W_)));
         b.hit_by_shoot();
         specials_->touch.touched(b, shot, flight_.shotKind);
-        // PENDING(hit mode): bosses answer the touch.
+        if (b.kind == BubbleNum::BossPart && !std::exchange(bossTouched, true)) hit_boss(&b);
         if (b.kind == BubbleNum::Zombie) shot.zombieTouched = true;
     }
     return false;

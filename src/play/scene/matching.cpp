@@ -135,7 +135,7 @@ void GameScene::popGroup() {
             if (!CCCalculate::Check_is_item(m.kind)) m.zombieTouched = false;
             roofStarFly(m);
             if (m.kind == BubbleNum::AnimalPart) {
-                drop_.loose.push_back(match_.group[i]);
+                dropBall(match_.group[i].get());
                 continue;
             }
             float g = std::min(landing.distance(CCCalculate::Enter_pos_Back_pos(m.get_m_pos())) / cell(),

@@ -9,6 +9,7 @@
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/LevelMode.h"
 #include "src/play/board/Bubble.h"
+#include "src/play/modes/ModeRules.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
@@ -195,7 +196,7 @@ void GameScene::startGameBefore() {
         Start_ButterflyElf();
         return;
     }
-    start_.inputEnabled = true;
+    start_.inputEnabled = !modeRules_->holdsTouch();
 }
 
 void GameScene::StartGame() {

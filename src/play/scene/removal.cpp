@@ -44,6 +44,8 @@ bool GameScene::Check_m_erasr_vt() {
         // The bat of a carrier flies off on its own (bats).
         if (it->second->overlay == Overlay::BatCarrier) releaseCarrierBat(it->first, *it->second);
         clearRound_cloud(cell);
+        // A boss cell has no death of its own: it leaves the board node here.
+        if (it->second->kind == BubbleNum::BossPart) it->second->removeFromParent();
         EraseBubble(it->first);
     }
     match_.erase.clear();

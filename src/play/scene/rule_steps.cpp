@@ -6,18 +6,6 @@
 #include "src/common/PlayOnlineClock.h"
 #include "src/play/scene/GameScene.h"
 
-// ---- construction ----
-
-// PENDING(save mode): the trapped animals and their cages.
-void GameScene::init_animal() {}
-// PENDING(hit mode): the bosses and their shields.
-void GameScene::init_Boss() {}
-
-// ---- the opening ----
-
-// PENDING(hit mode): the fairy flies to the first boss.
-void GameScene::place_boss() {}
-
 // ---- the per-frame update ----
 
 void GameScene::Countdown(float dt) { PlayOnlineClock::tick(*this, dt, isPlayRunning() && shotSettled()); }

@@ -5,6 +5,7 @@
 #include "engine/anim/ArmatureDataManager.h"
 #include "src/common/AudioManager.h"
 #include "src/play/board/BubbleNum.h"
+#include "src/play/modes/ModeRules.h"
 #include "src/play/rules/GamePotAfter.h"
 #include "src/play/rules/GamePotBefore.h"
 #include "src/play/rules/PotTable.h"
@@ -60,7 +61,8 @@ void GameScene::comb() {
 }
 
 void GameScene::comb_false() {
-    // PENDING(hit mode): a shot that struck a boss makes its fairy mock the player.
+    // A shot that struck a boss with another colour makes its fairy mock the player.
+    modeRules_->shotMissed();
     if (score_.combo > kLeaveAbove) pat_shake(false);
     // The bats hear of the broken combo here (bats).
     bats_.control->comb_false();

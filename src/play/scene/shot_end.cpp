@@ -57,7 +57,7 @@ void GameScene::settleShot() {
 
 void GameScene::End_shoot_check() {
     for (int pass = 0; pass < kErasePasses; ++pass) {
-        // PENDING(save mode): before the last pass, cut-loose animals drop.
+        if (pass == kErasePasses - 1) check_animal_drop();
         if (Check_m_erasr_vt()) check_Drops();
     }
 }

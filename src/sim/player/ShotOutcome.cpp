@@ -43,6 +43,28 @@ std::vector<int> groupFrom(const BoardModel& board, int start) {
     return group;
 }
 
+void countLeaving(ShotOutcome& out, CellKey key) {
+    if (key.row == 0) ++out.roofCleared;
+}
+
+// The specials beside the landing act first; what they take counts as popped.
+void takeSpecials(BoardModel& board, int at, int kind, ShotOutcome& out) {
+    const SpecialsOutcome fx = landSpecials(board, at, kind);
+    out.addedShots = fx.addedShots;
+    out.swallowed = fx.swallowed;
+    for (int i : fx.removed) {
+        if (i == at) {
+            out.stays = false;
+        } else {
+            countLeaving(out, board.keyOf(i));
+            ++out.popped;
+        }
+        board.remove(i);
+    }
+}
+
+}  // namespace
+
 std::vector<char> heldUp(const BoardModel& board) {
     std::vector<char> reached(size_t(board.size()), 0);
     std::vector<int> frontier;
@@ -63,30 +85,7 @@ std::vector<char> heldUp(const BoardModel& board) {
     return reached;
 }
 
-void countLeaving(ShotOutcome& out, CellKey key, int kind) {
-    if (key.row == 0) ++out.roofCleared;
-    if (kind == BubbleNum::AnimalPart) ++out.animalsFreed;
-}
-
-// The specials beside the landing act first; what they take counts as popped.
-void takeSpecials(BoardModel& board, int at, int kind, ShotOutcome& out) {
-    const SpecialsOutcome fx = landSpecials(board, at, kind);
-    out.addedShots = fx.addedShots;
-    out.swallowed = fx.swallowed;
-    for (int i : fx.removed) {
-        if (i == at) {
-            out.stays = false;
-        } else {
-            countLeaving(out, board.keyOf(i), board.cell(i).kind);
-            ++out.popped;
-        }
-        board.remove(i);
-    }
-}
-
-}  // namespace
-
-ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind) {
+ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind, BoardModel* after) {
     ShotOutcome out;
     const int at = start.indexOf(cell);
     if (at == BoardModel::kNone) return out;
@@ -96,7 +95,7 @@ ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind) {
     const std::vector<int> group = out.stays ? groupFrom(board, at) : std::vector<int>{};
     if (out.stays && (group.size() > 2 || kind == BubbleNum::Rainbow)) {
         for (int i : group) {
-            countLeaving(out, board.keyOf(i), board.cell(i).kind);
+            countLeaving(out, board.keyOf(i));
             board.remove(i);
         }
         out.popped = int(group.size()) - 1;
@@ -106,7 +105,7 @@ ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind) {
     for (int i = 0; i < board.size(); ++i) {
         const ModelCell& c = board.cell(i);
         if (!c.occupied || isAnchor(c.kind) || held[size_t(i)]) continue;
-        countLeaving(out, board.keyOf(i), c.kind);
+        countLeaving(out, board.keyOf(i));
         if (i == at)
             out.stays = false;
         else
@@ -121,6 +120,7 @@ ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind) {
                 ++out.sameAround;
         for (int i : groupFrom(board, at)) out.roofInGroup += board.keyOf(i).row == 0 ? 1 : 0;
     }
+    if (after) *after = std::move(board);
     return out;
 }
 

@@ -50,6 +50,8 @@ void closeRun(std::vector<ShotPlan>& run, std::vector<ShotPlan>& out) {
 ShotPlanner::ShotPlanner(const GameScene& play, float stepDegrees)
     : board_(BoardModel::of(play.board().map, play.board().grid)),
       mode_(play.board().record.mode),
+      boss_(BossTarget::of(play)),
+      animals_(AnimalTarget::of(play)),
       launcher_(play.launcherPoint()) {
     const ShotPredictor predictor(play);
     std::vector<ShotPlan> run;
@@ -84,10 +86,12 @@ std::optional<eng::Vec2> ShotPlanner::touchFor(const GameScene& play, eng::Vec2 
 }
 
 float ShotPlanner::scoreOf(CellKey cell, int kind) const {
-    const ShotOutcome o = simulateShot(board_, cell, kind);
+    BoardModel after;
+    const ShotOutcome o = simulateShot(board_, cell, kind, &after);
     float goal = 0.f;
     if (mode_ == LevelMode::Classic) goal = float(o.roofCleared - (o.stays && cell.row == 0 ? 1 : 0));
-    if (mode_ == LevelMode::Save) goal = float(o.animalsFreed);
+    if (mode_ == LevelMode::Save) goal = float(animals_.freed(board_, std::move(after)));
+    if (mode_ == LevelMode::Hit) goal = float(boss_.defeats(board_, cell, kind));
     float score = kGoalUnit * goal + kPop * float(o.popped) + float(o.droppedValue) -
                   kLowestRow * float(o.lowestRow) + kAddedShot * float(o.addedShots) -
                   (o.swallowed ? kSwallowed : 0.f);

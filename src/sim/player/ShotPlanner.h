@@ -10,7 +10,9 @@
 
 #include "engine/core/Geometry.h"
 #include "src/play/board/CellKey.h"
+#include "src/sim/player/AnimalTarget.h"
 #include "src/sim/player/BoardModel.h"
+#include "src/sim/player/BossTarget.h"
 
 class GameScene;
 
@@ -46,6 +48,8 @@ private:
 
     BoardModel board_;
     int mode_ = 0;
+    BossTarget boss_;
+    AnimalTarget animals_;
     eng::Vec2 launcher_;
     std::vector<ShotPlan> landings_;
     std::vector<CellKey> cells_;  // the landing cells, each once

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "src/play/board/BubbleMap.h"
 #include "src/play/modes/ModeHost.h"
 
 struct FakeModeHost : ModeHost {
@@ -29,4 +30,26 @@ struct FakeModeHost : ModeHost {
     void reachGoal() override { ++reached; }
     void dropRestOfBoard() override { ++drops; }
     void placeRoofStars() override { ++roofStars; }
+
+    // The blocks' asks: an empty board, nothing to show.
+    BubbleMap cells;
+    const BubbleMap& boardCells() const override { return cells; }
+    eng::Node* boardLayer() const override { return nullptr; }
+    eng::Node* screenLayer() override { return nullptr; }
+    float visibleWidth() const override { return 720.f; }
+    int colourCount() const override { return 5; }
+    int currentShotKind() const override { return -1; }
+    bool isPlayOpen() const override { return true; }
+    void setTouchOn(bool) override {}
+    void playSound(int) override {}
+    void forgetAnchor(const Bubble&) override {}
+    void eraseWithShot(const Bubble&) override {}
+    void dropAround(Bubble&) override {}
+    void dropCell(Bubble&) override {}
+    void fallIntoPots(Bubble&) override {}
+    void scrollBoard() override {}
+    void sendGoalToken(eng::Vec2) override {}
+    void lightGoalIcon() override {}
+    eng::Vec2 goalIconPlace() const override { return {}; }
+    void magicBombBurst(eng::Vec2) override {}
 };

@@ -1,7 +1,7 @@
 // Each level mode gets its own rules: the classic mode places the roof stars
-// and counts the roof, the wheel is judged apart from the shots and keeps
-// its board at the goal, and the modes still to be built keep their
-// progress as it is.
+// and counts the roof, the save and hit modes count the blocks left (none on
+// an empty board), the wheel is judged apart from the shots and keeps its
+// board at the goal, and a number no mode has keeps its progress as it is.
 #include "src/play/modes/ModeRules.h"
 
 #include <gtest/gtest.h>
@@ -34,9 +34,9 @@ TEST(ModeRulesTest, EachModeSetsUpCountsAndEndsByItsOwnRules) {
         Outcome outcome;
     } cases[] = {
         {LevelMode::Classic, {1, {3}, 1}},
-        {LevelMode::Save, {0, {4}, 1}},
+        {LevelMode::Save, {0, {11}, 1}},
         {LevelMode::Wheel, {0, {}, 0}},
-        {LevelMode::Hit, {0, {4}, 1}},
+        {LevelMode::Hit, {0, {11}, 1}},
         {7, {0, {4}, 1}},  // a number no mode has: no goal count of its own
     };
     for (const Case& c : cases) {
@@ -51,7 +51,7 @@ TEST(ModeRulesTest, AProgressThatStaysStillReachesAGoalItMeets) {
     FakeModeHost host;
     host.goal = 3;
     host.progress = 3;
-    std::unique_ptr<ModeRules> rules = ModeRules::forMode(LevelMode::Hit, host);
+    std::unique_ptr<ModeRules> rules = ModeRules::forMode(7, host);
     rules->checkGoal();
     EXPECT_EQ(host.shown, std::vector<int>{3});
     EXPECT_EQ(host.reached, 1);

@@ -1,6 +1,6 @@
-#include "src/play/items/BoosterBurst.h"
+#include "src/play/board/MagicBombEffect.h"
 
-#include "src/play/items/OneShotEffect.h"
+#include "src/play/board/OneShotEffect.h"
 
 namespace {
 
@@ -10,6 +10,6 @@ constexpr int kZ = 10;
 
 }  // namespace
 
-void showBoosterBurst(eng::Node& parent, float scale, eng::Vec2 at) {
+void MagicBomb_effect(eng::Node& parent, float scale, eng::Vec2 at) {
     playOneShot(parent, kName, kFile, 0, kZ, at, scale);
 }

@@ -1,4 +1,4 @@
-#include "src/play/items/OneShotEffect.h"
+#include "src/play/board/OneShotEffect.h"
 
 #include <string>
 
