@@ -3,6 +3,8 @@
 // screen implements it; tests use a fake.
 #pragma once
 
+class WheelHost;
+
 class ModeHost {
 public:
     virtual ~ModeHost() = default;
@@ -21,4 +23,6 @@ public:
     virtual void dropRestOfBoard() = 0;
     // The roof stars mark the top row, one per column.
     virtual void placeRoofStars() = 0;
+    // What the wheel asks beyond the goal.
+    virtual WheelHost& wheelHost() = 0;
 };

@@ -10,7 +10,7 @@ std::unique_ptr<ModeRules> ModeRules::forMode(int mode, ModeHost& host) {
         case LevelMode::Classic:
             return std::make_unique<ClassicMode>(host);
         case LevelMode::Wheel:
-            return std::make_unique<WheelMode>(host);
+            return std::make_unique<WheelMode>(host, host.wheelHost());
         default:
             // The save and hit modes, and a number no mode has.
             return std::make_unique<PendingMode>(host);

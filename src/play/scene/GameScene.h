@@ -38,6 +38,7 @@
 //   launcher_swap.cpp       the advance after a shot and the swap
 //   matching.cpp            the group search and the pop
 //   mode_host.cpp           what the mode rules ask of the screen
+//   wheel_host.cpp          what the wheel asks of the screen
 //   opening.cpp             mode banner, gathering, launcher ready, start
 //   pot_host.cpp            what the pots' physics asks of the screen
 //   removal.cpp             erased cells, area pops, row clearance and drop
@@ -68,6 +69,7 @@
 #include "src/play/board/BubbleHost.h"
 #include "src/play/board/CellKey.h"
 #include "src/play/modes/ModeHost.h"
+#include "src/play/modes/WheelHost.h"
 #include "src/play/rules/PotHost.h"
 #include "src/play/rules/ResultHost.h"
 #include "src/play/scene/GameSceneState.h"
@@ -78,7 +80,12 @@ class PauseLayer;
 class TheBat;
 struct AimPath;
 
-class GameScene : public eng::Layer, public PotHost, public BubbleHost, public ResultHost, public ModeHost {
+class GameScene : public eng::Layer,
+                  public PotHost,
+                  public BubbleHost,
+                  public ResultHost,
+                  public ModeHost,
+                  public WheelHost {
 public:
     static constexpr int kSceneTag = 10;
 
@@ -128,6 +135,22 @@ public:
     void dropRestOfBoard() override { dropOneFloor(0); }
     void placeRoofStars() override;
     void goToMap() override;
+    WheelHost& wheelHost() override { return *this; }
+
+    // ---- wheel host (wheel_host.cpp) ----
+    eng::Node* wheelNode() override;
+    float wheelCell() const override { return cell(); }
+    void wheelSound(int id) override { playSound(id); }
+    void armWallCheck() override { start_check_Hitwall(); }
+    void disarmWallCheck() override { end_check_Hitwall(); }
+    void forEachWheelBubble(const std::function<void(Bubble&)>& visit) override;
+    int boardEntries() const override { return int(board_.map.size()); }
+    bool goalOpen() const override { return !score_.goalReached; }
+    bool addingShots() const override { return addShots_.adding; }
+    eng::Node* goalHud() override { return parts_.top.get(); }
+    eng::Vec2 goalIconInHud() const override;
+    void goalLight() override { collect_light(); }
+    const ModeRules& modeRules() const { return *modeRules_; }
 
     // ---- aiming (aim.cpp, halo.cpp) ----
     bool onTouchBegan(eng::Touch& touch);

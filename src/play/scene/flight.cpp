@@ -10,6 +10,7 @@
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/modes/ModeRules.h"
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/scene/GameScene.h"
 
@@ -102,17 +103,18 @@ void GameScene::Check_hitWall() {
 
 void GameScene::end_check_Hitwall() {
     flight_.wallCheckArmed = false;
-    // PENDING(wheel mode): the wheel's figure is placed again.
+    modeRules_->keepUpright();
+    // What hung only from bubbles the turn swept out falls now, not at the
+    // next touch: after the last shot there is none.
+    if (isWheel()) check_Drops();
 }
 
 void GameScene::Check_hitWalls() {
     if (!isWheel()) return;
-    // PENDING(wheel mode): the wheel's figure is placed again and the bats'
-    // targets kept upright.
+    modeRules_->keepUpright();
     bool removed = false;
     std::vector<CellKey> carriers;
     for (const auto& [key, bubble] : board_.map) {
-        // PENDING(wheel mode): each bubble is kept upright.
         if (!Check_hit_wall(board_.grid.position(key.toCell()))) continue;
         // A bat carrier is handed to the bats instead of dying here (bats).
         if (bubble->overlay == Overlay::BatCarrier) {

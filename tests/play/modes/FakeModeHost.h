@@ -1,10 +1,12 @@
 // A play screen for the mode rules alone: a goal, a board given by how many
-// bubbles each row holds, and a record of what the rules asked for.
+// bubbles each row holds, the wheel's side of the screen, and a record of
+// what the rules asked for.
 #pragma once
 
 #include <map>
 #include <vector>
 
+#include "play/modes/FakeWheelHost.h"
 #include "src/play/modes/ModeHost.h"
 
 struct FakeModeHost : ModeHost {
@@ -15,6 +17,7 @@ struct FakeModeHost : ModeHost {
     int reached = 0;
     int drops = 0;
     int roofStars = 0;
+    FakeWheelHost wheel;
 
     int goalCount() const override { return goal; }
     int goalProgress() const override { return progress; }
@@ -29,4 +32,5 @@ struct FakeModeHost : ModeHost {
     void reachGoal() override { ++reached; }
     void dropRestOfBoard() override { ++drops; }
     void placeRoofStars() override { ++roofStars; }
+    WheelHost& wheelHost() override { return wheel; }
 };
