@@ -8,6 +8,7 @@
 #include "src/play/rules/TheBat.h"
 #include "src/play/rules/TheBatControl.h"
 #include "src/play/scene/GameScene.h"
+#include "src/sim/WheelSnapshot.h"
 
 namespace sim {
 
@@ -121,6 +122,7 @@ rapidjson::Value playSnapshot(const GameScene* play, Allocator& alloc) {
     out.AddMember("board", boardCells(board.map, alloc), alloc);
     out.AddMember("bats", bats(play->batState().control.get(), alloc), alloc);
     out.AddMember("carriers", rapidjson::SizeType(play->dropState().carriers.size()), alloc);
+    addWheelSnapshot(*play, out, alloc);
     return out;
 }
 

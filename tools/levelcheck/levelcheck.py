@@ -49,8 +49,8 @@ GOAL_SHOW = "wanchengmubiao"  # the animation the game plays when the goal is re
 STDERR_TAIL = 400
 # A run that hangs inside a frame never reaches --max-frames.
 RUN_TIMEOUT = 600
-# Today classic mode with colour bubbles, clouds and bat carriers is fully built.
-BUILT_MODES = {0}
+# Today the classic and wheel modes with colour bubbles, clouds and bat carriers are fully built.
+BUILT_MODES = {0, 2}
 BUILT_KINDS = set(range(5)) | {make_levels.KINDS["cloud"], make_levels.KINDS["bat"]}
 PROFILES = calibration.PROFILES
 CHECK_FIRST_SEED = 1001
@@ -400,8 +400,9 @@ def report_text(figures, infos, command, wall, seeds, hidden, check_seeds, gates
     if crashes:
         out += ["", "## Crashes", ""] + ["- level %d, %s: %s" % (n, p, c.replace("\n", " ")) for n, p, c in crashes]
     out += ["", "## Not built yet", "",
-            "Levels whose mode or kinds the game does not play yet (today classic mode with colour bubbles,",
-            "clouds and bat carriers is fully built); their figures say little until it does.", ""]
+            "Levels whose mode or kinds the game does not play yet (today the classic and wheel modes with",
+            "colour bubbles, clouds and bat carriers are fully built); their figures say little until it does.",
+            ""]
     for f in figures:
         missing = not_built(f["level"], infos[f["level"]])
         if missing:
