@@ -38,6 +38,12 @@ float WheelMode::turnFor(eng::Vec2 velocity, eng::Vec2 shot, eng::Vec2 hub, eng:
     return passesRight ? -turn : turn;
 }
 
+bool WheelMode::beyondBorders(eng::Vec2 s, float width, float height, float cell) {
+    const float r = cell / 2.f;
+    return s.x - r <= 0.f || s.x + r >= width || s.y + r >= kTopLine * height ||
+           s.y - r <= kFloorLine * height;
+}
+
 float WheelMode::uprightAngle(float boardRotation) { return 360.f - CCCalculate::keep_in_360(boardRotation); }
 
 void WheelMode::Always_vertical(Bubble& bubble, float angle) {

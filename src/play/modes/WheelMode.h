@@ -27,6 +27,9 @@ public:
     static constexpr int kElfZ = 5;         // on the board node
     static constexpr int kFlyingElfZ = 11;  // on the top HUD
     static constexpr float kFlightSeconds = 1.f;
+    // The play area's top and floor lines, in screen heights.
+    static constexpr float kTopLine = 0.90625f;
+    static constexpr float kFloorLine = 0.375f;
 
     enum class Elf { OnHub, Flying, Freed };
 
@@ -41,6 +44,10 @@ public:
     // The rotation that shows a child of the board node upright when the
     // board is turned by `boardRotation` degrees.
     static float uprightAngle(float boardRotation);
+    // A bubble whose centre is at `screen` has been carried beyond the play
+    // area of a screen `width` by `height` with cells `cell` wide: its rim
+    // meets a side, the top line or the floor line.
+    static bool beyondBorders(eng::Vec2 screen, float width, float height, float cell);
     // A bubble's bat figure, or else its gear animation, takes `angle`.
     static void Always_vertical(Bubble& bubble, float angle);
 

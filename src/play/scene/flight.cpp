@@ -11,6 +11,7 @@
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
 #include "src/play/modes/ModeRules.h"
+#include "src/play/modes/WheelMode.h"
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/scene/GameScene.h"
 
@@ -22,9 +23,6 @@ constexpr int kSideWallSound = 5;
 constexpr int kBounceSounds[] = {2, 3, 4};
 constexpr int kWallSoundFrames = 30;
 constexpr size_t kWallCounter = 1;  // FrameState::counters: the wall sound's pacing
-// The wheel's play area, in screen heights.
-constexpr float kWheelTop = 0.90625f;
-constexpr float kWheelFloor = 0.375f;
 
 void sound(int id) { AudioManager::GetInstance()->playSoundByTag(id); }
 
@@ -134,7 +132,6 @@ void GameScene::Check_hitWalls() {
 }
 
 bool GameScene::Check_hit_wall(eng::Vec2 boardPos) const {
-    const eng::Vec2 s = GetPosFromBackAngle(boardPos) + board_.parent->getPosition();
-    const float r = cell() / 2.f;
-    return s.x - r <= 0.f || s.x + r >= W_ || s.y + r >= kWheelTop * H_ || s.y - r <= kWheelFloor * H_;
+    return WheelMode::beyondBorders(GetPosFromBackAngle(boardPos) + board_.parent->getPosition(), W_, H_,
+                                    cell());
 }

@@ -1,5 +1,6 @@
 #include "src/sim/player/ShotOutcome.h"
 
+#include <utility>
 #include <vector>
 
 #include "src/play/board/BubbleNum.h"
@@ -69,10 +70,13 @@ void countLeaving(ShotOutcome& out, CellKey key, int kind) {
 
 }  // namespace
 
-ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind) {
+ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind, BoardModel* after) {
     ShotOutcome out;
     const int at = start.indexOf(cell);
-    if (at == BoardModel::kNone) return out;
+    if (at == BoardModel::kNone) {
+        if (after) *after = start;
+        return out;
+    }
     BoardModel board = start;
     board.place(at, {kind, true, false});
     const std::vector<int> group = groupFrom(board, at);
@@ -103,7 +107,20 @@ ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind) {
                 ++out.sameAround;
         for (int i : groupFrom(board, at)) out.roofInGroup += board.keyOf(i).row == 0 ? 1 : 0;
     }
+    if (after) *after = std::move(board);
     return out;
+}
+
+int dropUnheld(BoardModel& board) {
+    const std::vector<char> held = heldUp(board);
+    int dropped = 0;
+    for (int i = 0; i < board.size(); ++i) {
+        const ModelCell& c = board.cell(i);
+        if (!c.occupied || isAnchor(c.kind) || held[size_t(i)]) continue;
+        board.remove(i);
+        ++dropped;
+    }
+    return dropped;
 }
 
 }  // namespace sim

@@ -19,7 +19,11 @@ struct ShotOutcome {
     int droppedValue = 0;  // the pots' worth of what falls, roughly
 };
 
-// The outcome of a bubble of `kind` landing in `cell` of `board`.
-ShotOutcome simulateShot(const BoardModel& board, CellKey cell, int kind);
+// The outcome of a bubble of `kind` landing in `cell` of `board`; the board
+// it leaves goes to `after` when given.
+ShotOutcome simulateShot(const BoardModel& board, CellKey cell, int kind, BoardModel* after = nullptr);
+
+// Removes every bubble that no longer hangs from an anchor; how many.
+int dropUnheld(BoardModel& board);
 
 }  // namespace sim
