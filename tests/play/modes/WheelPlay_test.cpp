@@ -13,6 +13,7 @@
 #include "src/play/modes/WheelMode.h"
 #include "src/play/rules/CGameWin.h"
 #include "src/play/rules/GameRevive.h"
+#include "src/sim/PlaySnapshot.h"
 
 namespace {
 
@@ -97,7 +98,25 @@ TEST_F(WheelPlayTest, TheTurnSweepsTheArmOutAndTheElfFliesToTheGoalOnceAndLights
     EXPECT_EQ(wheel(play).elf(), WheelMode::Elf::Freed);
     EXPECT_EQ(played(WheelMode::kFreedSound), 1);
     EXPECT_EQ(lights.size(), 1u);
+
+    rapidjson::Document doc;
+    const rapidjson::Value dump = sim::playSnapshot(&play, doc.GetAllocator());
+    ASSERT_TRUE(dump.HasMember("wheel") && dump.HasMember("elf"));
+    EXPECT_FLOAT_EQ(float(dump["wheel"]["rotation"].GetDouble()), play.boardNode()->getRotation());
+    EXPECT_FALSE(dump["wheel"]["turning"].GetBool());
+    EXPECT_FALSE(dump["wheel"]["wall_check"].GetBool());
+    EXPECT_FALSE(dump["elf"]["on_hub"].GetBool());
+    EXPECT_FALSE(dump["elf"]["flying"].GetBool());
+    EXPECT_TRUE(dump["elf"]["freed"].GetBool());
     EXPECT_STREQ(result(play, 2000), CGameWin::kName);
+}
+
+TEST_F(WheelPlayTest, AClassicLevelDumpsNoWheelAndNoElf) {
+    GameScene& play = ready(1);
+    rapidjson::Document doc;
+    const rapidjson::Value dump = sim::playSnapshot(&play, doc.GetAllocator());
+    EXPECT_FALSE(dump.HasMember("wheel"));
+    EXPECT_FALSE(dump.HasMember("elf"));
 }
 
 TEST_F(WheelPlayTest, TheLastShotsTurnStillSweepingWinsTheLevelInsteadOfLosingIt) {
