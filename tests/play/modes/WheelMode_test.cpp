@@ -1,6 +1,7 @@
 // The wheel's rules on a fake screen: how far and which way a strike turns
 // the wheel, the turn's pace with the wall check armed around it, turns that
-// interrupt each other adding up, figures kept upright, and the goal once
+// interrupt each other adding up, figures kept upright, the elf struck
+// after each shot, and the goal once
 // only the hub is left with the elf's single flight.
 #include "src/play/modes/WheelMode.h"
 
@@ -137,6 +138,16 @@ TEST_F(WheelModeTest, TheElfBatFiguresAndGearAnimationsStayUpright) {
             << turned;
         EXPECT_EQ(host_.wheel.riding[2]->getChildByName("other")->getRotation(), 0.f) << turned;
     }
+}
+
+TEST_F(WheelModeTest, TheElfIsStruckAfterEachShotAndGoesBackToIdle) {
+    ASSERT_NE(wheel_->elfFigure(), nullptr);
+    eng::ArmatureAnimation& elf = *wheel_->elfFigure()->getAnimation();
+    EXPECT_EQ(elf.getCurrentMovementID(), "daiji");
+    wheel_->shotSettling();
+    EXPECT_EQ(elf.getCurrentMovementID(), "shouji");
+    for (int n = 0; n < 200 && elf.getCurrentMovementID() == "shouji"; ++n) frames(1);
+    EXPECT_EQ(elf.getCurrentMovementID(), "daiji");
 }
 
 TEST_F(WheelModeTest, TheGoalIsMetOnlyWhenTheHubIsAloneAndNoShotsAreComing) {
