@@ -1,8 +1,8 @@
 // The wheel's rules on a fake screen: how far and which way a strike turns
 // the wheel, the turn's pace with the wall check armed around it, turns that
-// interrupt each other adding up, figures kept upright, the elf struck
-// after each shot, and the goal once
-// only the hub is left with the elf's single flight.
+// interrupt each other adding up, figures kept upright, the elf struck after
+// each shot, and the goal once only the hub is left with the elf's single
+// flight.
 #include "src/play/modes/WheelMode.h"
 
 #include <gtest/gtest.h>
