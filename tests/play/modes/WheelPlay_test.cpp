@@ -3,7 +3,8 @@
 // hub is left the elf flies to the goal icon once and lights it; and a last
 // shot whose turn is still sweeping when the launcher has been empty for
 // half a second wins the level instead of losing it; what hung only from
-// swept-out bubbles falls when the turn ends.
+// swept-out bubbles falls when the turn ends; and at the goal a carrier
+// waiting on a cell another bubble took leaves that bubble where it is.
 #include <set>
 
 #include "engine/anim/Armature.h"
@@ -26,6 +27,8 @@ constexpr int kArmUnderTheTop = 61;
 constexpr int kLateSweep = 62;
 // A hub and three bubbles in a row, with one more hanging from the first two.
 constexpr int kHangingBubble = 63;
+// A bat carrier left of a hub and a row of four right of it.
+constexpr int kCarrierBesideTheHub = 64;
 constexpr int kOutOfShotsFrames = 21;  // 0.5 s, and the frame that starts the wait
 
 class WheelPlayTest : public SceneTest {
@@ -159,4 +162,50 @@ TEST_F(WheelPlayTest, WhatHungOnlyFromSweptOutBubblesFallsWhenTheTurnEnds) {
     play.disarmWallCheck();
     EXPECT_FALSE(at(play, 1, 1));
     EXPECT_EQ(hanging->lives, 0);
+}
+
+TEST_F(WheelPlayTest, AtTheGoalACarrierWaitingOnATakenCellLeavesItToTheBubbleThere) {
+    GameScene& play = ready(kCarrierBesideTheHub);
+    eng::RefPtr<Bubble> carrier(at(play, -1, 0));
+    ASSERT_TRUE(carrier && carrier->getChildByName("Dragon"));
+    eng::Node& board = *play.boardNode();
+    board.stopAllActions();
+    const float r = play.cell() / 2.f;
+    const float top = 0.90625f * 1280.f;
+    // The left edge takes the carrier alone, with the row just under the top
+    // line: its bat carries it to a free cell under the row.
+    board.setPosition(r + play.cell() - 10.f, top - 60.f);
+    play.start_check_Hitwall();
+    frames(1);
+    ASSERT_EQ(play.batState().targets.size(), 1u);
+    const CellKey cell = play.batState().targets.begin()->first;
+    ASSERT_EQ(cell, (CellKey{2, 1}));
+
+    // A shot straight up takes that cell before the carrier comes.
+    board.setPositionX(play.launcherPoint().x - CCCalculate::Enter_pos_Back_pos(cell.toCell()).x);
+    play.gamelayer_shoot({0.f, 1.f});
+    for (int n = 0; n < 40 && !at(play, 2, 1); ++n) frames(1);
+    eng::RefPtr<Bubble> shot(at(play, 2, 1));
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(play.batState().targets.size(), 1u);
+
+    // The top line takes the row and the hub, not the shot: the goal is met
+    // with the shot alone on the wheel while the carrier is still flying.
+    board.stopAllActions();
+    board.setRotation(0.f);
+    board.setPositionY(top - r + 3.f + 1.f);
+    for (int n = 0; n < 5 && !play.scoreState().goalReached; ++n) frames(1);
+    ASSERT_TRUE(play.scoreState().goalReached);
+    ASSERT_EQ(play.batState().targets.size(), 1u);
+
+    // The carrier comes to its cell, finds it taken and is let go at once;
+    // the bubble in the cell stays (until a later walk finds it hangs from
+    // nothing).
+    for (int n = 0; n < 80 && carrier->getChildByName("Dragon"); ++n) frames(1);
+    ASSERT_FALSE(carrier->getChildByName("Dragon"));
+    EXPECT_TRUE(play.batState().targets.empty());
+    EXPECT_TRUE(play.dropState().carriers.empty());
+    EXPECT_EQ(CellKey::of(carrier->get_m_pos()), cell);
+    EXPECT_EQ(at(play, 2, 1), shot.get());
+    EXPECT_GT(shot->lives, 0);
 }
