@@ -13,6 +13,7 @@
 #include "src/sim/GuideSnapshot.h"
 #include "src/sim/ItemsSnapshot.h"
 #include "src/sim/SpecialsSnapshot.h"
+#include "src/sim/WheelSnapshot.h"
 
 namespace sim {
 
@@ -131,6 +132,7 @@ rapidjson::Value playSnapshot(const GameScene* play, Allocator& alloc) {
     out.AddMember("guide", guideSnapshot(play, alloc), alloc);
     addSpecialsKeys(*play, out, alloc);
     addBlockKeys(*play, out, alloc);
+    addWheelSnapshot(*play, out, alloc);
     return out;
 }
 

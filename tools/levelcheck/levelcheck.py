@@ -55,9 +55,9 @@ GOAL_SHOW = "wanchengmubiao"  # the animation the game plays when the goal is re
 STDERR_TAIL = 400
 # A run that hangs inside a frame never reaches --max-frames.
 RUN_TIMEOUT = 600
-# Today the classic, save and hit modes with colour bubbles, clouds, bat
+# Today all four modes with colour bubbles, clouds, bat
 # carriers and the special bubbles are fully built.
-BUILT_MODES = {0, 1, 3}
+BUILT_MODES = {0, 1, 2, 3}
 BUILT_KINDS = set(range(5)) | {make_levels.KINDS[k] for k in (
     "cloud", "bat", "bomb", "light", "add", "hole", "lava", "zombie", "disco", "gear", "eye")}
 PROFILES = calibration.PROFILES
@@ -425,7 +425,7 @@ def report_text(figures, infos, command, wall, seeds, hidden, check_seeds, gates
     if crashes:
         out += ["", "## Crashes", ""] + ["- level %d, %s: %s" % (n, p, c.replace("\n", " ")) for n, p, c in crashes]
     out += ["", "## Not built yet", "",
-            "Levels whose mode or kinds the game does not play yet (today the classic, save and hit modes with",
+            "Levels whose mode or kinds the game does not play yet (today all four modes with",
             "colour bubbles, clouds, bat carriers and the special bubbles are fully built); their figures say",
             "little until they are.", ""]
     for f in figures:

@@ -9,6 +9,7 @@
 #include "src/play/board/BubbleMap.h"
 
 class Bubble;
+class WheelHost;
 namespace eng {
 class Node;
 }
@@ -67,4 +68,6 @@ public:
     virtual eng::Vec2 goalIconPlace() const = 0;
     // The magic bomb's burst at `boardPos` on the board, twice its size.
     virtual void magicBombBurst(eng::Vec2 boardPos) = 0;
+    // What the wheel asks beyond the goal.
+    virtual WheelHost& wheelHost() = 0;
 };

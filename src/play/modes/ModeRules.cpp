@@ -14,7 +14,7 @@ std::unique_ptr<ModeRules> ModeRules::forMode(int mode, ModeHost& host) {
         case LevelMode::Save:
             return std::make_unique<SaveMode>(host);
         case LevelMode::Wheel:
-            return std::make_unique<WheelMode>(host);
+            return std::make_unique<WheelMode>(host, host.wheelHost());
         case LevelMode::Hit:
             return std::make_unique<HitMode>(host);
         default:

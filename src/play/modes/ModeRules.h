@@ -1,12 +1,14 @@
 // The rules that differ by level mode: what the mode sets up at level start,
 // how it counts its goal, whether it judges the goal every frame, its part
-// of the steps after a shot, and how the blocks of boss and animal cells
-// answer a shot. Each mode has its own implementation (a number no mode has
-// plays PendingMode). The play screen owns the one its level needs.
+// of a shot's landing and of the steps after it, and how the blocks of boss
+// and animal cells answer a shot. Each mode has its own implementation (a
+// number no mode has plays PendingMode). The play screen owns the one its
+// level needs.
 #pragma once
 
 #include <memory>
 
+#include "engine/core/Geometry.h"
 #include "src/play/modes/ModeHost.h"
 
 class Bubble;
@@ -24,10 +26,17 @@ public:
     virtual int countGoal() const = 0;
     // Every frame of open play.
     virtual void checkGoalEachFrame() {}
+    // A shot moving along `velocity` came to rest at `shotPos` (screen)
+    // against the bubble at `hitPos` (board) and has its cell.
+    virtual void shotLanded(eng::Vec2 /*velocity*/, eng::Vec2 /*shotPos*/, eng::Vec2 /*hitPos*/) {}
+    // The first of the steps after a shot has settled.
+    virtual void shotSettling() {}
     // The last step after a shot has settled.
     virtual void afterShot() { checkGoal(); }
     // The goal is complete; by default what is left of the board drops.
     virtual void goalCompleted() { host_.dropRestOfBoard(); }
+    // The board node has turned: figures riding it turn back upright.
+    virtual void keepUpright() {}
 
     // Recounts the goal, shows it, and reaches it when the count is met.
     void checkGoal();

@@ -42,6 +42,7 @@
 //   launcher_swap.cpp       the advance after a shot and the swap
 //   matching.cpp            the group search and the pop
 //   mode_host.cpp           what the mode rules ask of the screen
+//   wheel_host.cpp          what the wheel asks of the screen
 //   opening.cpp             mode banner, gathering, launcher ready, start
 //   pot_host.cpp            what the pots' physics asks of the screen
 //   removal.cpp             erased cells, area pops, row clearance and drop
@@ -75,6 +76,7 @@
 #include "src/play/board/CellKey.h"
 #include "src/play/items/BoosterHost.h"
 #include "src/play/modes/ModeHost.h"
+#include "src/play/modes/WheelHost.h"
 #include "src/play/rules/PotHost.h"
 #include "src/play/rules/ResultHost.h"
 #include "src/play/scene/GameSceneState.h"
@@ -94,7 +96,8 @@ class GameScene : public eng::Layer,
                   public BubbleHost,
                   public ResultHost,
                   public ModeHost,
-                  public BoosterHost {
+                  public BoosterHost,
+                  public WheelHost {
 public:
     static constexpr int kSceneTag = 10;
 
@@ -200,6 +203,22 @@ public:
     void boosterInput(bool on) override;
     bool boosterGoalOpen() const override { return !score_.goalReached; }
     const StartBoosters& startBoosters() const { return *boosters_; }
+
+    WheelHost& wheelHost() override { return *this; }
+
+    // ---- wheel host (wheel_host.cpp) ----
+    eng::Node* wheelNode() override;
+    float wheelCell() const override { return cell(); }
+    void wheelSound(int id) override { playSound(id); }
+    void armWallCheck() override { start_check_Hitwall(); }
+    void disarmWallCheck() override { end_check_Hitwall(); }
+    void forEachWheelBubble(const std::function<void(Bubble&)>& visit) override;
+    int boardEntries() const override { return int(board_.map.size()); }
+    bool goalOpen() const override { return !score_.goalReached; }
+    bool addingShots() const override { return addShots_.adding; }
+    eng::Node* goalHud() override { return parts_.top.get(); }
+    eng::Vec2 goalIconInHud() const override;
+    void goalLight() override { collect_light(); }
 
     // ---- aiming (aim.cpp, halo.cpp) ----
     bool onTouchBegan(eng::Touch& touch);

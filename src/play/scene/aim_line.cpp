@@ -1,6 +1,7 @@
 // The aim line's dots and the walk that predicts a shot's path.
 #include <array>
 
+#include "src/play/board/ShotRules.h"
 #include "src/play/scene/GameScene.h"
 #include "src/play/scene/lineNode.h"
 
@@ -23,8 +24,9 @@ struct Walls {
 };
 
 Walls wallsOf(const AimPath& path) {
-    const float margin = path.width / 22.f;
-    return {margin, path.width - margin, 0.90625f * path.height - margin, 0.234375f * path.height};
+    // The shot's own walls: its centre turns where its rim meets one.
+    const shotrules::FlightArea area = shotrules::flightArea(path.width, path.height, path.wheel, false);
+    return {area.radius, area.width - area.radius, area.top + area.radius, 0.234375f * path.height};
 }
 
 // A wall is reached only while heading into it, so a line leaving a wall
@@ -32,12 +34,6 @@ Walls wallsOf(const AimPath& path) {
 bool reachesWall(const AimPath& path, const Walls& w, eng::Vec2 p, eng::Vec2 d) {
     if ((p.x <= w.left && d.x < 0.f) || (p.x >= w.right && d.x > 0.f)) return true;
     return path.wheel && p.y >= w.top && d.y > 0.f;
-}
-
-eng::Vec2 topBounce(eng::Vec2 d) {
-    if (d.x == d.y) return -d;
-    if (d.x > d.y) return {-d.x, d.y};
-    return {d.x, -d.y};
 }
 
 Bubble* touching(const AimPath& path, eng::Vec2 p) {
@@ -85,7 +81,7 @@ AimWalk lineNode::walk(const AimPath& path) {
         if (p.y < walls.low || p.y > path.height) break;
         if (path.wheel && p.y >= walls.top && d.y > 0.f) {
             if (bouncedTop) break;
-            d = topBounce(d);
+            d.y = -d.y;
             bouncedTop = true;
             ++out.bounces;
         } else if (reachesWall(path, walls, p, d)) {

@@ -93,6 +93,11 @@ void GameScene::animationEvent_after_chongci(eng::Armature*, eng::MovementEventT
 
 void GameScene::Check_no_shoot_ball(eng::Node*) {
     end_.noShotsPending = false;
+    // The last shot may still be at work (a turn of the wheel sweeping it
+    // clear, shots on their way, an effect): judge it again once that is over.
+    if (!launcher_.queue.empty() || addShots_.adding || frame_.effectsRunning || flight_.wallCheckArmed)
+        return;
+    Check_Ghost_is_gameover();
     if (score_.goalReached) return;
     stopPlay();
     playWitch("shibai");

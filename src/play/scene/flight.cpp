@@ -11,6 +11,8 @@
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
 #include "src/play/items/ItemLoader.h"
+#include "src/play/modes/ModeRules.h"
+#include "src/play/modes/WheelMode.h"
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/scene/GameScene.h"
 
@@ -22,9 +24,6 @@ constexpr int kSideWallSound = 5;
 constexpr int kBounceSounds[] = {2, 3, 4};
 constexpr int kWallSoundFrames = 30;
 constexpr size_t kWallCounter = 1;  // FrameState::counters: the wall sound's pacing
-// The wheel's play area, in screen heights.
-constexpr float kWheelTop = 0.90625f;
-constexpr float kWheelFloor = 0.375f;
 
 void sound(int id) { AudioManager::GetInstance()->playSoundByTag(id); }
 
@@ -105,17 +104,18 @@ void GameScene::Check_hitWall() {
 
 void GameScene::end_check_Hitwall() {
     flight_.wallCheckArmed = false;
-    // PENDING(wheel mode): the wheel's figure is placed again.
+    modeRules_->keepUpright();
+    // What hung only from bubbles the turn swept out falls now, not at the
+    // next touch: after the last shot there is none.
+    if (isWheel()) check_Drops();
 }
 
 void GameScene::Check_hitWalls() {
     if (!isWheel()) return;
-    // PENDING(wheel mode): the wheel's figure is placed again and the bats'
-    // targets kept upright.
+    modeRules_->keepUpright();
     bool removed = false;
     std::vector<CellKey> carriers;
     for (const auto& [key, bubble] : board_.map) {
-        // PENDING(wheel mode): each bubble is kept upright.
         if (!Check_hit_wall(board_.grid.position(key.toCell()))) continue;
         // A bat carrier is handed to the bats instead of dying here (bats).
         if (bubble->overlay == Overlay::BatCarrier) {
@@ -135,7 +135,6 @@ void GameScene::Check_hitWalls() {
 }
 
 bool GameScene::Check_hit_wall(eng::Vec2 boardPos) const {
-    const eng::Vec2 s = GetPosFromBackAngle(boardPos) + board_.parent->getPosition();
-    const float r = cell() / 2.f;
-    return s.x - r <= 0.f || s.x + r >= W_ || s.y + r >= kWheelTop * H_ || s.y - r <= kWheelFloor * H_;
+    return WheelMode::beyondBorders(GetPosFromBackAngle(boardPos) + board_.parent->getPosition(), W_, H_,
+                                    cell());
 }

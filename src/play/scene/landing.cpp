@@ -13,6 +13,7 @@
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/ShotRules.h"
+#include "src/play/modes/ModeRules.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
@@ -120,7 +121,7 @@ void GameScene::landShot(Bubble& shot, Bubble& hit, eng::Vec2 screenPos) {
     }
     shot.setpos(*cell);
     flight_.landingPos = board_.grid.position(*cell);
-    // PENDING(wheel mode): the wheel turns by the hit.
+    modeRules_->shotLanded(shot.velocity, screenPos, board_.grid.position(hit.get_m_pos()));
 
     eng::RefPtr<Bubble> keep(&shot);
     shot.removeFromParent(false);

@@ -22,7 +22,7 @@ void GameScene::Check_After_shoot() {
     if (!frame_.afterShot || frame_.shotInFlight) return;
     frame_.afterShot = false;
     frame_.touchTimer = 0.f;
-    // PENDING(wheel mode): the wheel's elf plays "shouji".
+    modeRules_->shotSettling();
     items_.loader->newShot();
     settleShot();
     Check_m_erasr_vt();

@@ -1,5 +1,6 @@
 #include "src/sim/player/ShotOutcome.h"
 
+#include <utility>
 #include <vector>
 
 #include "src/play/board/BubbleNum.h"
@@ -88,7 +89,10 @@ std::vector<char> heldUp(const BoardModel& board) {
 ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind, BoardModel* after) {
     ShotOutcome out;
     const int at = start.indexOf(cell);
-    if (at == BoardModel::kNone) return out;
+    if (at == BoardModel::kNone) {
+        if (after) *after = start;
+        return out;
+    }
     BoardModel board = start;
     board.place(at, {kind, true, false});
     takeSpecials(board, at, kind, out);
@@ -122,6 +126,18 @@ ShotOutcome simulateShot(const BoardModel& start, CellKey cell, int kind, BoardM
     }
     if (after) *after = std::move(board);
     return out;
+}
+
+int dropUnheld(BoardModel& board) {
+    const std::vector<char> held = heldUp(board);
+    int dropped = 0;
+    for (int i = 0; i < board.size(); ++i) {
+        const ModelCell& c = board.cell(i);
+        if (!c.occupied || isAnchor(c.kind) || held[size_t(i)]) continue;
+        board.remove(i);
+        ++dropped;
+    }
+    return dropped;
 }
 
 }  // namespace sim

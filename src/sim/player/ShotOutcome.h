@@ -29,4 +29,7 @@ ShotOutcome simulateShot(const BoardModel& board, CellKey cell, int kind, BoardM
 // Which cells of `board` hang from an anchor (the ceiling, a boss, the hub).
 std::vector<char> heldUp(const BoardModel& board);
 
+// Removes every bubble that no longer hangs from an anchor; how many.
+int dropUnheld(BoardModel& board);
+
 }  // namespace sim

@@ -53,6 +53,9 @@ ShotPlanner::ShotPlanner(const GameScene& play, float stepDegrees)
       boss_(BossTarget::of(play)),
       animals_(AnimalTarget::of(play)),
       launcher_(play.launcherPoint()) {
+    if (mode_ == LevelMode::Wheel && play.boardNode())
+        wheel_ = {play.board().grid, play.boardNode()->getPosition(), play.boardNode()->getRotation(),
+                  play.screenSize().width, play.screenSize().height};
     const ShotPredictor predictor(play);
     std::vector<ShotPlan> run;
     for (float deg = kFirstDegrees; deg <= kLastDegrees; deg += stepDegrees) {
@@ -64,14 +67,19 @@ ShotPlanner::ShotPlanner(const GameScene& play, float stepDegrees)
         // The game's own direction from that touch, rounding and all.
         const eng::Vec2 direction = (*touch - launcher_).normalized();
         const PredictedShot shot = predictor.follow(direction);
+        const float turn = shot.cell && mode_ == LevelMode::Wheel
+                               ? strikeTurn(wheel_, shot.velocity, shot.contact, shot.hit)
+                               : 0.f;
         const bool sameRun =
             !run.empty() && shot.cell && run.back().cell == *shot.cell && run.back().bounces == shot.bounces;
         if (!sameRun) closeRun(run, landings_);
-        if (shot.cell) run.push_back({*touch, direction, *shot.cell, shot.bounces, 0.f});
+        if (shot.cell) run.push_back({*touch, direction, *shot.cell, shot.bounces, 0.f, turn});
     }
     closeRun(run, landings_);
-    for (const ShotPlan& plan : landings_)
-        if (std::find(cells_.begin(), cells_.end(), plan.cell) == cells_.end()) cells_.push_back(plan.cell);
+    for (const ShotPlan& plan : landings_) {
+        const std::pair<CellKey, float> landing{plan.cell, plan.turn};
+        if (std::find(cells_.begin(), cells_.end(), landing) == cells_.end()) cells_.push_back(landing);
+    }
 }
 
 std::optional<eng::Vec2> ShotPlanner::touchFor(const GameScene& play, eng::Vec2 direction) const {
@@ -85,13 +93,32 @@ std::optional<eng::Vec2> ShotPlanner::touchFor(const GameScene& play, eng::Vec2 
     return std::nullopt;
 }
 
-float ShotPlanner::scoreOf(CellKey cell, int kind) const {
+namespace {
+
+bool onlyAnchorsLeft(const BoardModel& board) {
+    for (int i = 0; i < board.size(); ++i)
+        if (board.cell(i).occupied && board.cell(i).kind != BubbleNum::WheelHub) return false;
+    return true;
+}
+
+}  // namespace
+
+// A wheel is cleared by the pop, the drop and the turn that follows them.
+bool ShotPlanner::clearsWheel(CellKey cell, int kind, float turn) const {
+    BoardModel after;
+    simulateShot(board_, cell, kind, &after);
+    sweepTurn(after, wheel_, turn);
+    return onlyAnchorsLeft(after);
+}
+
+float ShotPlanner::scoreOf(CellKey cell, int kind, float turn) const {
     BoardModel after;
     const ShotOutcome o = simulateShot(board_, cell, kind, &after);
     float goal = 0.f;
     if (mode_ == LevelMode::Classic) goal = float(o.roofCleared - (o.stays && cell.row == 0 ? 1 : 0));
     if (mode_ == LevelMode::Save) goal = float(animals_.freed(board_, std::move(after)));
     if (mode_ == LevelMode::Hit) goal = float(boss_.defeats(board_, cell, kind));
+    if (mode_ == LevelMode::Wheel) goal = clearsWheel(cell, kind, turn) ? 1.f : 0.f;
     float score = kGoalUnit * goal + kPop * float(o.popped) + float(o.droppedValue) -
                   kLowestRow * float(o.lowestRow) + kAddedShot * float(o.addedShots) -
                   (o.swallowed ? kSwallowed : 0.f);
@@ -104,10 +131,11 @@ float ShotPlanner::scoreOf(CellKey cell, int kind) const {
 }
 
 std::vector<ShotPlan> ShotPlanner::scored(int kind) const {
-    std::map<CellKey, float> byCell;
-    for (CellKey cell : cells_) byCell[cell] = scoreOf(cell, kind);
+    std::map<std::pair<CellKey, float>, float> byLanding;
+    for (const auto& [cell, turn] : cells_) byLanding[{cell, turn}] = scoreOf(cell, kind, turn);
     std::vector<ShotPlan> plans = landings_;
-    for (ShotPlan& plan : plans) plan.score = byCell[plan.cell] - kBounce * float(plan.bounces);
+    for (ShotPlan& plan : plans)
+        plan.score = byLanding[{plan.cell, plan.turn}] - kBounce * float(plan.bounces);
     return plans;
 }
 

@@ -1,7 +1,8 @@
 // The player's look at the shots: every direction across the aim's range, a
 // quarter degree apart (or further apart for a quicker look), flown once
 // with the game's own rules; each landing cell then tried on a light copy of
-// the board and scored.
+// the board and scored. On the wheel a landing also knows the turn it gives,
+// so a shot whose turn sweeps the last bubbles out counts as meeting the goal.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,7 @@
 #include "src/sim/player/AnimalTarget.h"
 #include "src/sim/player/BoardModel.h"
 #include "src/sim/player/BossTarget.h"
+#include "src/sim/player/WheelTurn.h"
 
 class GameScene;
 
@@ -24,6 +26,7 @@ struct ShotPlan {
     CellKey cell;         // where the shot will rest
     int bounces = 0;
     float score = 0.f;
+    float turn = 0.f;  // the wheel's turn after it lands (degrees)
 };
 
 class ShotPlanner {
@@ -44,7 +47,9 @@ public:
     std::optional<eng::Vec2> touchFor(const GameScene& play, eng::Vec2 direction) const;
 
 private:
-    float scoreOf(CellKey cell, int kind) const;
+    float scoreOf(CellKey cell, int kind, float turn) const;
+    // The shot leaves nothing on the wheel but its hub once its turn is over.
+    bool clearsWheel(CellKey cell, int kind, float turn) const;
 
     BoardModel board_;
     int mode_ = 0;
@@ -52,7 +57,8 @@ private:
     AnimalTarget animals_;
     eng::Vec2 launcher_;
     std::vector<ShotPlan> landings_;
-    std::vector<CellKey> cells_;  // the landing cells, each once
+    std::vector<std::pair<CellKey, float>> cells_;  // the landing cells with their turns, each once
+    WheelView wheel_;
 };
 
 }  // namespace sim

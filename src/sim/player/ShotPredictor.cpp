@@ -64,7 +64,8 @@ std::optional<CellKey> ShotPredictor::touched(eng::Vec2 boardPos) const {
 
 // The landing step of the game: contact with the surface, else the ceiling
 // for a shot that slipped past the top row, then the free cell beside it.
-ShotPredictor::Contact ShotPredictor::contactAt(eng::Vec2& screen, eng::Vec2 velocity, CellKey& cell) const {
+ShotPredictor::Contact ShotPredictor::contactAt(eng::Vec2& screen, eng::Vec2 velocity, CellKey& cell,
+                                                CellKey& met) const {
     eng::Vec2 b = toBoard(screen);
     if (b.y < lowestReach_) return Contact::None;
     std::optional<CellKey> hit = touched(b);
@@ -80,6 +81,7 @@ ShotPredictor::Contact ShotPredictor::contactAt(eng::Vec2& screen, eng::Vec2 vel
         shotrules::nearestFreeNeighbour(play_.board().map, grid_, hit->toCell(), back);
     if (!free) return Contact::Lost;
     cell = CellKey::of(*free);
+    met = *hit;
     return Contact::Landed;
 }
 
@@ -97,13 +99,15 @@ PredictedShot ShotPredictor::follow(eng::Vec2 direction) const {
         }
         CellKey cell;
         eng::Vec2 at = p;
-        switch (contactAt(at, v, cell)) {
+        switch (contactAt(at, v, cell, out.hit)) {
             case Contact::None:
                 break;
             case Contact::Lost:
                 return out;
             case Contact::Landed:
                 out.cell = cell;
+                out.contact = at;
+                out.velocity = v;
                 return out;
         }
     }

@@ -19,6 +19,9 @@ namespace sim {
 struct PredictedShot {
     std::optional<CellKey> cell;  // none: the shot is lost
     int bounces = 0;              // side walls met on the way
+    CellKey hit;                  // the bubble it met
+    eng::Vec2 contact;            // where it stopped, on screen
+    eng::Vec2 velocity;           // its direction then
 };
 
 class ShotPredictor {
@@ -31,7 +34,7 @@ public:
 
 private:
     enum class Contact { None, Landed, Lost };
-    Contact contactAt(eng::Vec2& screen, eng::Vec2 velocity, CellKey& cell) const;
+    Contact contactAt(eng::Vec2& screen, eng::Vec2 velocity, CellKey& cell, CellKey& met) const;
     eng::Vec2 toBoard(eng::Vec2 screen) const;
     std::optional<CellKey> touched(eng::Vec2 boardPos) const;
 

@@ -2,6 +2,7 @@
 // bounce and the stop below the launcher.
 #include <gtest/gtest.h>
 
+#include "src/play/board/ShotRules.h"
 #include "src/play/scene/lineNode.h"
 
 namespace {
@@ -44,10 +45,30 @@ TEST(AimWalk, OnTheWheelTheTopTurnsTheLineBackOnce) {
     EXPECT_LT(walk.end.y, 0.234375f * kH);
 }
 
-TEST(AimWalk, OnTheWheelALineTurnedAlongTheTopStopsThere) {
-    // Heading up-right more sideways than up, the top bounce only mirrors
-    // the sideways part, so the line meets the top a second time and stops.
-    const AimWalk walk = lineNode::walk(emptyBoard({0.3f, 0.2f}, true));
-    EXPECT_GE(walk.end.y, 0.90625f * kH - kW / 22.f);
-    EXPECT_GE(walk.bounces, 2);
+// Where a wheel shot from the line's start along `dir` crosses `y` on its
+// way down after the top, flown with the shot's own walls.
+float shotCrossing(eng::Vec2 start, eng::Vec2 dir, float y) {
+    const shotrules::FlightArea area = shotrules::flightArea(kW, kH, true, false);
+    eng::Vec2 p = start;
+    eng::Vec2 v = dir;
+    bool down = false;
+    for (int i = 0; i < 100000; ++i) {
+        if (shotrules::wallAt(area, p, v) == shotrules::Wall::Top) down = true;
+        if (down && p.y <= y) return p.x;
+        p = p + v;
+    }
+    return -1.f;
+}
+
+TEST(AimWalk, OnTheWheelTheLineComesOffTheTopWhereTheShotDoes) {
+    // More sideways than up, as steep, steeper, leftward, and off a side wall
+    // first: the top turns only the upward part, for the line as for the shot.
+    const eng::Vec2 dirs[] = {{0.3f, 0.2f}, {0.5f, 0.5f}, {0.2f, 0.7f}, {-0.6f, 0.4f}, {-0.8f, 0.3f}};
+    for (eng::Vec2 dir : dirs) {
+        const AimPath path = emptyBoard(dir, true);
+        const AimWalk walk = lineNode::walk(path);
+        EXPECT_GE(walk.bounces, 1) << dir.x << "," << dir.y;
+        EXPECT_LT(walk.end.y, 0.234375f * kH);
+        EXPECT_NEAR(walk.end.x, shotCrossing(path.start, path.dir, walk.end.y), 2.f) << dir.x << "," << dir.y;
+    }
 }

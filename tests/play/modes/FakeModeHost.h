@@ -1,10 +1,12 @@
 // A play screen for the mode rules alone: a goal, a board given by how many
-// bubbles each row holds, and a record of what the rules asked for.
+// bubbles each row holds, the wheel's side of the screen, and a record of
+// what the rules asked for.
 #pragma once
 
 #include <map>
 #include <vector>
 
+#include "play/modes/FakeWheelHost.h"
 #include "src/play/board/BubbleMap.h"
 #include "src/play/modes/ModeHost.h"
 
@@ -16,6 +18,7 @@ struct FakeModeHost : ModeHost {
     int reached = 0;
     int drops = 0;
     int roofStars = 0;
+    FakeWheelHost wheel;
 
     int goalCount() const override { return goal; }
     int goalProgress() const override { return progress; }
@@ -52,4 +55,5 @@ struct FakeModeHost : ModeHost {
     void lightGoalIcon() override {}
     eng::Vec2 goalIconPlace() const override { return {}; }
     void magicBombBurst(eng::Vec2) override {}
+    WheelHost& wheelHost() override { return wheel; }
 };
