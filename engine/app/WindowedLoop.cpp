@@ -46,7 +46,7 @@ WindowedLoop::~WindowedLoop() {
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool WindowedLoop::open(const View* view) {
+bool WindowedLoop::open(const View* view, RendererChoice choice) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("no display: ") + SDL_GetError();
         return false;
@@ -58,7 +58,7 @@ bool WindowedLoop::open(const View* view) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    renderer_ = SdlRenderer::createForWindow(window_);
+    renderer_ = SdlRenderer::createForWindow(window_, choice);
     if (!renderer_) {
         error_ = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
@@ -66,6 +66,7 @@ bool WindowedLoop::open(const View* view) {
     renderer_->setLetterboxed(true);
     renderer_->setDesignSize(Director::getInstance().getVisibleSize());
     overlay_ = std::make_unique<StatsOverlay>(*renderer_);
+    overlay_->setRendererName(renderer_->isSoftware() ? "SW" : "GPU");
     if (view) overlay_->setEnabled(view->isDisplayStats());
     pads_ = std::make_unique<GamePads>();
     nextFrameCounter_ = SDL_GetPerformanceCounter();
@@ -129,7 +130,17 @@ void WindowedLoop::pace(float dt) {
     nextFrameCounter_ = (now > nextFrameCounter_ + step ? now : nextFrameCounter_) + step;
 }
 
-bool WindowedLoop::capture(Image& out) { return overlay_ && overlay_->readPixels(out); }
+// An accelerated window keeps no frame to read, so the tree, unchanged
+// since it was last shown, is drawn once more into one that is kept.
+bool WindowedLoop::capture(Image& out) {
+    if (!overlay_) return false;
+    if (!renderer_->canReadBack()) {
+        renderer_->setFrameKept(true);
+        Director::getInstance().render(*overlay_);
+        renderer_->setFrameKept(false);
+    }
+    return overlay_->readPixels(out);
+}
 
 void WindowedLoop::handle(const SDL_Event& event) {
     switch (event.type) {

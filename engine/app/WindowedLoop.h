@@ -21,6 +21,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/app/PadSteering.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/RendererChoice.h"
 
 struct SDL_Window;
 struct SDL_MouseWheelEvent;
@@ -44,9 +45,10 @@ public:
     WindowedLoop(const WindowedLoop&) = delete;
     WindowedLoop& operator=(const WindowedLoop&) = delete;
 
-    // Opens the window that `view` asks for (a default one when null);
-    // false, with the reason in error(), when there is no display.
-    bool open(const View* view);
+    // Opens the window that `view` asks for (a default one when null),
+    // drawn by the renderer `choice` picks; false, with the reason in
+    // error(), when there is no display.
+    bool open(const View* view, RendererChoice choice = RendererChoice::Automatic);
     const std::string& error() const { return error_; }
 
     void setShowStats(bool on);

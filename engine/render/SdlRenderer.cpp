@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Letterbox.h"
@@ -28,6 +30,18 @@ SDL_Texture* makeTarget(SDL_Renderer* renderer, int w, int h, SDL_TextureAccess 
 // NaN goes to 0 as well.
 float unitClamp(float v) { return v > 0.f ? (v < 1.f ? v : 1.f) : 0.f; }
 
+// What the GL driver under an OpenGL renderer calls itself; empty for
+// other renderers.
+std::string graphicsDriverName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
 void destroy(SDL_Texture*& t) {
     if (t) SDL_DestroyTexture(t);
     t = nullptr;
@@ -35,9 +49,19 @@ void destroy(SDL_Texture*& t) {
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, RendererChoice choice) {
     if (!window) return nullptr;
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* r = nullptr;
+    std::string driver;
+    if (choice != RendererChoice::Software) {
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        driver = r ? graphicsDriverName(r) : std::string();
+        if (r && choice == RendererChoice::Automatic && isCpuRasteriser(driver)) {
+            log::debug("renderer: %s draws on the CPU, so the window draws in software", driver.c_str());
+            SDL_DestroyRenderer(r);
+            r = nullptr;
+        }
+    }
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
         log::warn("no renderer for the window: %s", SDL_GetError());
@@ -46,7 +70,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, software));
+    auto renderer = std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, software));
+    renderer->description_ =
+        software ? "software"
+                 : "accelerated (" + std::string(info.name) + (driver.empty() ? "" : ", " + driver) + ")";
+    log::debug("renderer: %s", renderer->description_.c_str());
+    return renderer;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
@@ -107,9 +136,12 @@ void SdlRenderer::beginFrame(Color4B clear) {
     placeDesignArea();
     scaleX_ = float(outW_) / design_.width;
     scaleY_ = float(outH_) / design_.height;
-    // A window's shown buffer cannot be read back, so its frames are drawn
-    // into a texture that keeps the last one readable.
-    if (!surface_ && targetsSupported_ && !frame_ && outW_ > 0 && outH_ > 0)
+    // An accelerated window's shown buffer cannot be read back, so while a
+    // frame is to be kept it is drawn into a texture that stays readable; a
+    // software window's surface keeps it by itself.
+    bool wantFrame = keepFrame_ && !surface_ && !software_ && targetsSupported_;
+    if (!wantFrame) destroy(frame_);
+    if (wantFrame && !frame_ && outW_ > 0 && outH_ > 0)
         frame_ = makeTarget(renderer_, outW_, outH_, SDL_TEXTUREACCESS_TARGET);
 
     clips_.clear();
@@ -136,10 +168,17 @@ void SdlRenderer::endFrame() {
     hasFrame_ = true;
 }
 
+bool SdlRenderer::canReadBack() const { return surface_ || software_ || frame_; }
+
 bool SdlRenderer::readPixels(Image& out) {
-    if (!hasFrame_ || inFrame_ || (!surface_ && !frame_) || outW_ <= 0 || outH_ <= 0) return false;
+    if (!hasFrame_ || inFrame_ || !(surface_ || software_ || frame_) || outW_ <= 0 || outH_ <= 0)
+        return false;
     Image frame(outW_, outH_);
     SDL_SetRenderTarget(renderer_, frame_);
+    if (!frame_ && !surface_) {
+        SDL_Rect area{area_.x, area_.y, area_.w, area_.h};
+        SDL_RenderSetViewport(renderer_, &area);
+    }
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(),
                                    outW_ * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -165,7 +165,7 @@ int Harness::launchAndRun(const HarnessOptions& options, const Script& script) {
         loop = std::make_unique<eng::HeadlessRunner>();
     } else {
         auto windowed = std::make_unique<eng::WindowedLoop>(*app);
-        if (!windowed->open(eng::View::current())) {
+        if (!windowed->open(eng::View::current(), options.renderer)) {
             complain(windowed->error() + " (try --headless)");
             return kExitFailed;
         }

@@ -1,0 +1,25 @@
+#include "engine/render/RendererChoice.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace eng {
+
+std::optional<RendererChoice> parseRendererChoice(std::string_view word) {
+    if (word == "software") return RendererChoice::Software;
+    if (word == "accelerated") return RendererChoice::Accelerated;
+    if (word == "auto") return RendererChoice::Automatic;
+    return std::nullopt;
+}
+
+bool isCpuRasteriser(std::string_view glRendererName) {
+    std::string name(glRendererName);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    for (std::string_view mark : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "lavapipe"})
+        if (name.find(mark) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace eng
