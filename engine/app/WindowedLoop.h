@@ -9,7 +9,7 @@
 // the background / foreground hooks, focus lost / regained = the focus
 // hooks; closing the window ends the loop. Frames step with the Director's
 // animation interval as a fixed dt and are paced to that interval in real
-// time.
+// time; a frame that draws what the window already shows is left out.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,7 @@ class GamePads;
 class View;
 class SdlRenderer;
 class StatsOverlay;
+class UnchangedFrames;
 struct DesktopInput;
 enum class TouchPhase;
 
@@ -81,6 +82,8 @@ private:
     SDL_Window* window_ = nullptr;
     bool videoInit_ = false;
     std::unique_ptr<SdlRenderer> renderer_;
+    // Frames reach the renderer through this, which leaves out unchanged ones.
+    std::unique_ptr<UnchangedFrames> unchanged_;
     std::unique_ptr<StatsOverlay> overlay_;
     std::unique_ptr<GamePads> pads_;
     PadSteering steering_;
