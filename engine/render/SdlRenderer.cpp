@@ -237,6 +237,12 @@ void SdlRenderer::Bounds::add(float x, float y) {
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendMode blend) {
     if (!inFrame_ || !vertices || !indices || vertexCount <= 0 || indexCount < 3) return;
+    if (!clips_.empty() && clips_.back().deciding) {
+        clips_.back().pending.push_back(
+            {texture, {vertices, vertices + vertexCount}, {indices, indices + indexCount}, blend});
+        return;
+    }
+    if (insideEmptyRectangle()) return;
     bool discard = false;
     ClipLevel* clip = activeClip(discard);
     if (discard) return;
@@ -355,6 +361,7 @@ void SdlRenderer::flush() {
 SdlRenderer::ClipLevel* SdlRenderer::activeClip(bool& discard) {
     for (size_t i = clips_.size(); i-- > 0;) {
         ClipLevel& level = clips_[i];
+        if (level.rect) continue;
         if (!level.passthrough) return &level;
         // A stencil that cannot be kept is not drawn at all.
         if (level.drawingStencil) discard = true;
@@ -365,14 +372,15 @@ SdlRenderer::ClipLevel* SdlRenderer::activeClip(bool& discard) {
 SDL_Texture* SdlRenderer::targetBelow(size_t depth) const {
     while (depth-- > 0) {
         const ClipLevel& level = clips_[depth];
-        if (level.passthrough) continue;
+        if (level.passthrough || level.rect) continue;
         return level.drawingStencil ? clipTargets_[depth].stencil : clipTargets_[depth].content;
     }
     return frame_;
 }
 
-void SdlRenderer::selectTarget() {
-    SDL_Texture* target = targetBelow(clips_.size());
+void SdlRenderer::selectTarget() { setTarget(targetBelow(clips_.size())); }
+
+void SdlRenderer::setTarget(SDL_Texture* target) {
     SDL_SetRenderTarget(renderer_, target);
     // A window without a frame texture is drawn into directly: its design
     // area is the viewport (the clear still covers the bars).
@@ -380,6 +388,23 @@ void SdlRenderer::selectTarget() {
         SDL_Rect area{area_.x, area_.y, area_.w, area_.h};
         SDL_RenderSetViewport(renderer_, &area);
     }
+    // Rectangular clips sit only under each other, so the innermost one
+    // holds them all; they apply where the frame itself is drawn.
+    const ClipLevel* innermost = nullptr;
+    for (const ClipLevel& level : clips_)
+        if (level.rect) innermost = &level;
+    if (target == frame_ && innermost) {
+        SDL_Rect box{innermost->box.x, innermost->box.y, innermost->box.w, innermost->box.h};
+        SDL_RenderSetClipRect(renderer_, &box);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+bool SdlRenderer::insideEmptyRectangle() const {
+    for (const ClipLevel& level : clips_)
+        if (level.rect && level.box.empty()) return true;
+    return false;
 }
 
 bool SdlRenderer::ensureClipTargets(size_t depth) {
@@ -395,12 +420,42 @@ bool SdlRenderer::ensureClipTargets(size_t depth) {
 void SdlRenderer::beginStencil(bool inverted, float alphaThreshold) {
     if (!inFrame_) return;
     flush();
+    // A clip inside a stencil makes that stencil more than a rectangle.
+    if (!clips_.empty() && clips_.back().deciding) useClipTargets(clips_.back());
+    ClipLevel level;
+    level.rule = ClipRule{inverted, alphaThreshold};
+    clips_.push_back(std::move(level));
+}
+
+bool SdlRenderer::clipAsRectangle(ClipLevel& level) {
+    for (size_t i = 0; i + 1 < clips_.size(); ++i)
+        if (!clips_[i].rect) return false;
+    if (level.pending.size() != 1) return false;
+    const StencilDraw& d = level.pending.front();
+    std::optional<PixelBox> box =
+        rectangleStencil(d.vertices.data(), int(d.vertices.size()), d.indices.data(), int(d.indices.size()),
+                         d.texture != nullptr, level.rule, {{scaleX_, scaleY_}, float(outH_)});
+    if (!box) return false;
+    PixelBox within = clips_.size() > 1 ? clips_[clips_.size() - 2].box : PixelBox{0, 0, outW_, outH_};
+    level.box = box->intersect(within);
+    level.rect = true;
+    level.deciding = false;
+    level.pending.clear();
+    return true;
+}
+
+void SdlRenderer::useClipTargets(ClipLevel& level) {
+    level.deciding = false;
     // Without render targets the content is drawn unclipped and the
     // stencil dropped: the picture stays readable.
-    bool passthrough = !ensureClipTargets(clips_.size());
-    if (passthrough) log::missingAsset("render targets", "clipping unavailable on this renderer");
-    clips_.push_back({ClipRule{inverted, alphaThreshold}, passthrough, true, {}, {}});
+    level.passthrough = !ensureClipTargets(clips_.size() - 1);
+    if (level.passthrough) log::missingAsset("render targets", "clipping unavailable on this renderer");
     clearTarget();
+    std::vector<StencilDraw> pending = std::move(level.pending);
+    level.pending.clear();
+    for (const StencilDraw& d : pending)
+        drawTriangles(d.texture, d.vertices.data(), int(d.vertices.size()), d.indices.data(),
+                      int(d.indices.size()), d.blend);
 }
 
 void SdlRenderer::clearTarget() {
@@ -412,14 +467,24 @@ void SdlRenderer::clearTarget() {
 
 void SdlRenderer::beginClipContent() {
     if (clips_.empty() || !clips_.back().drawingStencil) return;
+    ClipLevel& level = clips_.back();
+    if (level.deciding && !clipAsRectangle(level)) useClipTargets(level);
     flush();
-    clips_.back().drawingStencil = false;
-    clearTarget();
+    level.drawingStencil = false;
+    if (level.rect)
+        selectTarget();
+    else
+        clearTarget();
 }
 
 void SdlRenderer::endClip() {
     if (clips_.empty()) return;
     flush();
+    if (clips_.back().rect || clips_.back().deciding) {
+        clips_.pop_back();
+        selectTarget();
+        return;
+    }
     PixelRect changed;
     if (!clips_.back().drawingStencil && !clips_.back().passthrough) changed = compositeTopLevel();
     clips_.pop_back();
@@ -452,13 +517,13 @@ SdlRenderer::PixelRect SdlRenderer::clipRegion(const ClipLevel& level) const {
 
 bool SdlRenderer::readRegion(SDL_Texture* target, const PixelRect& r, std::vector<uint32_t>& out) {
     out.resize(size_t(r.w) * size_t(r.h));
-    SDL_SetRenderTarget(renderer_, target);
+    setTarget(target);
     SDL_Rect rect{r.x, r.y, r.w, r.h};
     return SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, out.data(), r.w * 4) == 0;
 }
 
 void SdlRenderer::writeRegion(SDL_Texture* target, const PixelRect& r, const std::vector<uint32_t>& pixels) {
-    SDL_SetRenderTarget(renderer_, target);
+    setTarget(target);
     SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_UpdateTexture(scratch_, &rect, pixels.data(), r.w * 4);
     SDL_RenderCopy(renderer_, scratch_, &rect, &rect);

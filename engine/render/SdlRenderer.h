@@ -11,11 +11,11 @@
 // Consecutive triangles with the same texture and blend mode go to SDL in
 // one call; on software backends textured rectangles (sprites, glyphs,
 // particles) go as picture copies instead, which that backend draws exactly
-// and fastest. Statistics count the calls
-// made into SDL. Clipping draws the stencil and the
-// clipped content into their own target textures and combines them with
-// the background on the CPU; clipping nodes are few, so this favours being
-// right on every backend over being fast.
+// and fastest. Statistics count the calls made into SDL. A clip whose
+// stencil is one rectangle along the axes (a scroll view's box) is SDL's
+// clip rectangle; any other draws the stencil and the clipped content into
+// their own target textures and combines them with the background on the
+// CPU, which favours being right on every backend over being fast.
 // Required for: windowed runs, screenshots, the renderer tests and bench.
 #pragma once
 
@@ -26,6 +26,7 @@
 #include "engine/render/ClipComposite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RendererChoice.h"
+#include "engine/render/StencilRect.h"
 #include "engine/res/Image.h"
 
 struct SDL_Renderer;
@@ -90,8 +91,21 @@ private:
         float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
         void add(float x, float y);
     };
+    struct StencilDraw {
+        const Texture* texture;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        BlendMode blend;
+    };
     struct ClipLevel {
         ClipRule rule;
+        // While its stencil is drawn, until it is known to be a rectangle
+        // or not, the stencil's draws wait here.
+        bool deciding = true;
+        std::vector<StencilDraw> pending;
+        // A rectangle: content goes straight on, inside `box` (output pixels).
+        bool rect = false;
+        PixelBox box;
         bool passthrough = false;  // no targets: content unclipped
         bool drawingStencil = true;
         Bounds stencilBounds;
@@ -124,6 +138,15 @@ private:
     // Where levels below `depth` draw (the frame when there are none).
     SDL_Texture* targetBelow(size_t depth) const;
     void clearTarget();
+    // Sets the target, a window's design area as its viewport and, on the
+    // frame itself, the clip rectangle of the rectangular clips.
+    void setTarget(SDL_Texture* target);
+    // True when the top clip, its stencil drawn, is a rectangle (and now
+    // clips by the clip rectangle).
+    bool clipAsRectangle(ClipLevel& level);
+    // Gives the top clip its targets and draws its waiting stencil there.
+    void useClipTargets(ClipLevel& level);
+    bool insideEmptyRectangle() const;
     bool ensureClipTargets(size_t depth);
     void releaseTargets();
     PixelRect clipRegion(const ClipLevel& level) const;
