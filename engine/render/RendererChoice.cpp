@@ -22,4 +22,19 @@ bool isCpuRasteriser(std::string_view glRendererName) {
     return false;
 }
 
+bool gpuDevicePresent(const std::filesystem::path& devices) {
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::exists(devices / "nvidia0", ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator(devices / "dri", ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    (void)devices;
+    return true;
+#endif
+}
+
 }  // namespace eng

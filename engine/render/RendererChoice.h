@@ -6,6 +6,7 @@
 // Required for: SdlRenderer::createForWindow, the --renderer option.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -17,5 +18,10 @@ enum class RendererChoice { Automatic, Software, Accelerated };
 std::optional<RendererChoice> parseRendererChoice(std::string_view word);
 // The graphics driver's own name for itself (GL_RENDERER).
 bool isCpuRasteriser(std::string_view glRendererName);
+// Whether the device folder shows a GPU (a DRM card or render node, or an
+// NVIDIA device). Without one a GL driver can only rasterise on the CPU, so
+// the automatic choice need not load one to ask (which would keep its
+// threads and libraries for the rest of the run). True off Linux.
+bool gpuDevicePresent(const std::filesystem::path& devices = "/dev");
 
 }  // namespace eng

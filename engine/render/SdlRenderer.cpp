@@ -53,6 +53,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, Re
     if (!window) return nullptr;
     SDL_Renderer* r = nullptr;
     std::string driver;
+    if (choice == RendererChoice::Automatic && !gpuDevicePresent()) {
+        log::debug("renderer: no GPU device, so the window draws in software");
+        choice = RendererChoice::Software;
+    }
     if (choice != RendererChoice::Software) {
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         driver = r ? graphicsDriverName(r) : std::string();
@@ -62,7 +66,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, Re
             r = nullptr;
         }
     }
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        // Straight into the window system's own buffer: SDL would otherwise
+        // show the software picture through a GL texture, that is through
+        // the very rasteriser left out.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r) {
         log::warn("no renderer for the window: %s", SDL_GetError());
         return nullptr;

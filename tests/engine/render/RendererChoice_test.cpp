@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -43,6 +48,31 @@ TEST(RendererChoice, KnowsTheDriversThatRasteriseOnTheCpu) {
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(eng::isCpuRasteriser(c.name), c.cpu) << c.name;
+}
+
+TEST(RendererChoice, SeesAGpuByItsDeviceFiles) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        bool gpu;
+    };
+    const Case cases[] = {
+        {"no devices", {}, false},
+        {"a render node", {"dri/renderD128"}, true},
+        {"a card only", {"dri/card0"}, true},
+        {"an empty dri folder", {"dri/"}, false},
+        {"something else in dri", {"dri/by-path/x"}, false},
+        {"an NVIDIA device", {"nvidia0"}, true},
+    };
+    for (const Case& c : cases) {
+        ogtest::ScratchFolder devices{"og-gpu-devices"};
+        for (const std::string& file : c.files) {
+            std::filesystem::path path = devices.path() / file;
+            std::filesystem::create_directories(file.ends_with('/') ? path : path.parent_path());
+            if (!file.ends_with('/')) std::ofstream(path).put('\n');
+        }
+        EXPECT_EQ(eng::gpuDevicePresent(devices.path()), c.gpu) << c.name;
+    }
 }
 
 }  // namespace
