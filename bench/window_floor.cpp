@@ -41,6 +41,8 @@ void drawFrame(SDL_Renderer* renderer) {
 
 int main(int argc, char** argv) {
     Options o = parse(argc, argv);
+    // The window system's own buffer, as the game's software windows use.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "window_floor: %s\n", SDL_GetError());
         return 1;

@@ -5,6 +5,10 @@
 // last one, and replayed into the backend when anything differs, when the
 // backend's output changed size, or after invalidate() (the window lost
 // its contents, a picture is to be read back).
+// PENDING(partial redraw): a changed frame is drawn whole. Drawing only
+// the changed rectangles through the clip rectangle would move the samples
+// of SDL's scaled copies where the rectangle cuts them, so it needs
+// copies cut to match before it can give the full frame's pixels.
 // Required for: the windowed loop.
 #pragma once
 
