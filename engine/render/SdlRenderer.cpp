@@ -181,14 +181,9 @@ void SdlRenderer::endFrame() {
 bool SdlRenderer::canReadBack() const { return surface_ || software_ || frame_; }
 
 bool SdlRenderer::readPixels(Image& out) {
-    if (!hasFrame_ || inFrame_ || !(surface_ || software_ || frame_) || outW_ <= 0 || outH_ <= 0)
-        return false;
+    if (!hasFrame_ || inFrame_ || !canReadBack() || outW_ <= 0 || outH_ <= 0) return false;
     Image frame(outW_, outH_);
-    SDL_SetRenderTarget(renderer_, frame_);
-    if (!frame_ && !surface_) {
-        SDL_Rect area{area_.x, area_.y, area_.w, area_.h};
-        SDL_RenderSetViewport(renderer_, &area);
-    }
+    setTarget(frame_);
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(),
                                    outW_ * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
