@@ -21,7 +21,8 @@ constexpr Glyph kGlyphs[] = {
     {'6', "###|#..|###|#.#|###"}, {'7', "###|..#|..#|..#|..#"}, {'8', "###|#.#|###|#.#|###"},
     {'9', "###|#.#|###|..#|###"}, {'.', "...|...|...|...|.#."}, {'F', "###|#..|##.|#..|#.."},
     {'P', "##.|#.#|##.|#..|#.."}, {'S', ".##|#..|.#.|..#|##."}, {'D', "##.|#.#|#.#|#.#|##."},
-    {'C', ".##|#..|#..|#..|.##"}, {'N', "##.|#.#|#.#|#.#|#.#"},
+    {'C', ".##|#..|#..|#..|.##"}, {'N', "##.|#.#|#.#|#.#|#.#"}, {'W', "#.#|#.#|#.#|###|#.#"},
+    {'G', ".##|#..|#.#|#.#|.##"}, {'U', "#.#|#.#|#.#|#.#|###"},
 };
 
 const char* glyphRows(char ch) {
@@ -46,7 +47,9 @@ constexpr double kWindowSeconds = 0.5;
 std::vector<std::string> StatsOverlay::lines() const {
     char fps[32];
     std::snprintf(fps, sizeof fps, "FPS %.1f", fps_);
-    return {fps, "DC " + std::to_string(drawCalls_), "N " + std::to_string(nodes_)};
+    std::vector<std::string> text{fps, "DC " + std::to_string(drawCalls_), "N " + std::to_string(nodes_)};
+    if (!rendererName_.empty()) text.push_back(rendererName_);
+    return text;
 }
 
 void StatsOverlay::endFrame() {

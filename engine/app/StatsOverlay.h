@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -18,7 +19,9 @@ public:
 
     void setEnabled(bool on) { enabled_ = on; }
     bool enabled() const { return enabled_; }
-    // The text lines shown ("FPS 40.0", "DC 12", "N 35").
+    // The last line: which renderer draws ("SW", "GPU"); none when empty.
+    void setRendererName(std::string name) { rendererName_ = std::move(name); }
+    // The text lines shown ("FPS 40.0", "DC 12", "N 35", then the renderer).
     std::vector<std::string> lines() const;
 
     void beginFrame(Color4B clear) override { inner_.beginFrame(clear); }
@@ -46,6 +49,7 @@ private:
 
     Renderer& inner_;
     bool enabled_ = false;
+    std::string rendererName_;
     Clock::time_point windowStart_ = Clock::now();
     int framesInWindow_ = 0;
     double fps_ = 0.0;

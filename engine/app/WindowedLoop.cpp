@@ -18,6 +18,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/UnchangedFrames.h"
 #include "engine/scene/Director.h"
 
 namespace eng {
@@ -41,12 +42,13 @@ WindowedLoop::~WindowedLoop() {
     if (window_) saveSettings();
     pads_.reset();
     overlay_.reset();
+    unchanged_.reset();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool WindowedLoop::open(const View* view) {
+bool WindowedLoop::open(const View* view, RendererChoice choice) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("no display: ") + SDL_GetError();
         return false;
@@ -58,14 +60,16 @@ bool WindowedLoop::open(const View* view) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    renderer_ = SdlRenderer::createForWindow(window_);
+    renderer_ = SdlRenderer::createForWindow(window_, choice);
     if (!renderer_) {
         error_ = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
     renderer_->setLetterboxed(true);
     renderer_->setDesignSize(Director::getInstance().getVisibleSize());
-    overlay_ = std::make_unique<StatsOverlay>(*renderer_);
+    unchanged_ = std::make_unique<UnchangedFrames>(*renderer_);
+    overlay_ = std::make_unique<StatsOverlay>(*unchanged_);
+    overlay_->setRendererName(renderer_->isSoftware() ? "SW" : "GPU");
     if (view) overlay_->setEnabled(view->isDisplayStats());
     pads_ = std::make_unique<GamePads>();
     nextFrameCounter_ = SDL_GetPerformanceCounter();
@@ -129,7 +133,18 @@ void WindowedLoop::pace(float dt) {
     nextFrameCounter_ = (now > nextFrameCounter_ + step ? now : nextFrameCounter_) + step;
 }
 
-bool WindowedLoop::capture(Image& out) { return overlay_ && overlay_->readPixels(out); }
+// An accelerated window keeps no frame to read, so the tree, unchanged
+// since it was last shown, is drawn once more into one that is kept.
+bool WindowedLoop::capture(Image& out) {
+    if (!overlay_) return false;
+    if (!renderer_->canReadBack()) {
+        renderer_->setFrameKept(true);
+        unchanged_->invalidate();
+        Director::getInstance().render(*overlay_);
+        renderer_->setFrameKept(false);
+    }
+    return overlay_->readPixels(out);
+}
 
 void WindowedLoop::handle(const SDL_Event& event) {
     switch (event.type) {
@@ -198,6 +213,11 @@ void WindowedLoop::handleWindowEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (!isFullscreen()) windowedSize_ = {float(event.window.data1), float(event.window.data2)};
+            unchanged_->invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // What the window showed may be gone; the next frame draws it again.
+            unchanged_->invalidate();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // A drag or a steer that leaves with the focus would otherwise never end.

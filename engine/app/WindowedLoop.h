@@ -9,7 +9,7 @@
 // the background / foreground hooks, focus lost / regained = the focus
 // hooks; closing the window ends the loop. Frames step with the Director's
 // animation interval as a fixed dt and are paced to that interval in real
-// time.
+// time; a frame that draws what the window already shows is left out.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/app/PadSteering.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/RendererChoice.h"
 
 struct SDL_Window;
 struct SDL_MouseWheelEvent;
@@ -33,6 +34,7 @@ class GamePads;
 class View;
 class SdlRenderer;
 class StatsOverlay;
+class UnchangedFrames;
 struct DesktopInput;
 enum class TouchPhase;
 
@@ -44,9 +46,10 @@ public:
     WindowedLoop(const WindowedLoop&) = delete;
     WindowedLoop& operator=(const WindowedLoop&) = delete;
 
-    // Opens the window that `view` asks for (a default one when null);
-    // false, with the reason in error(), when there is no display.
-    bool open(const View* view);
+    // Opens the window that `view` asks for (a default one when null),
+    // drawn by the renderer `choice` picks; false, with the reason in
+    // error(), when there is no display.
+    bool open(const View* view, RendererChoice choice = RendererChoice::Automatic);
     const std::string& error() const { return error_; }
 
     void setShowStats(bool on);
@@ -79,6 +82,8 @@ private:
     SDL_Window* window_ = nullptr;
     bool videoInit_ = false;
     std::unique_ptr<SdlRenderer> renderer_;
+    // Frames reach the renderer through this, which leaves out unchanged ones.
+    std::unique_ptr<UnchangedFrames> unchanged_;
     std::unique_ptr<StatsOverlay> overlay_;
     std::unique_ptr<GamePads> pads_;
     PadSteering steering_;

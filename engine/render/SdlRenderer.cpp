@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Letterbox.h"
@@ -28,6 +30,18 @@ SDL_Texture* makeTarget(SDL_Renderer* renderer, int w, int h, SDL_TextureAccess 
 // NaN goes to 0 as well.
 float unitClamp(float v) { return v > 0.f ? (v < 1.f ? v : 1.f) : 0.f; }
 
+// What the GL driver under an OpenGL renderer calls itself; empty for
+// other renderers.
+std::string graphicsDriverName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
 void destroy(SDL_Texture*& t) {
     if (t) SDL_DestroyTexture(t);
     t = nullptr;
@@ -35,10 +49,30 @@ void destroy(SDL_Texture*& t) {
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, RendererChoice choice) {
     if (!window) return nullptr;
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* r = nullptr;
+    std::string driver;
+    if (choice == RendererChoice::Automatic && !gpuDevicePresent()) {
+        log::debug("renderer: no GPU device, so the window draws in software");
+        choice = RendererChoice::Software;
+    }
+    if (choice != RendererChoice::Software) {
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        driver = r ? graphicsDriverName(r) : std::string();
+        if (r && choice == RendererChoice::Automatic && isCpuRasteriser(driver)) {
+            log::debug("renderer: %s draws on the CPU, so the window draws in software", driver.c_str());
+            SDL_DestroyRenderer(r);
+            r = nullptr;
+        }
+    }
+    if (!r) {
+        // Straight into the window system's own buffer: SDL would otherwise
+        // show the software picture through a GL texture, that is through
+        // the very rasteriser left out.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r) {
         log::warn("no renderer for the window: %s", SDL_GetError());
         return nullptr;
@@ -46,7 +80,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, software));
+    auto renderer = std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, software));
+    renderer->description_ =
+        software ? "software"
+                 : "accelerated (" + std::string(info.name) + (driver.empty() ? "" : ", " + driver) + ")";
+    log::debug("renderer: %s", renderer->description_.c_str());
+    return renderer;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
@@ -107,9 +146,12 @@ void SdlRenderer::beginFrame(Color4B clear) {
     placeDesignArea();
     scaleX_ = float(outW_) / design_.width;
     scaleY_ = float(outH_) / design_.height;
-    // A window's shown buffer cannot be read back, so its frames are drawn
-    // into a texture that keeps the last one readable.
-    if (!surface_ && targetsSupported_ && !frame_ && outW_ > 0 && outH_ > 0)
+    // An accelerated window's shown buffer cannot be read back, so while a
+    // frame is to be kept it is drawn into a texture that stays readable; a
+    // software window's surface keeps it by itself.
+    bool wantFrame = keepFrame_ && !surface_ && !software_ && targetsSupported_;
+    if (!wantFrame) destroy(frame_);
+    if (wantFrame && !frame_ && outW_ > 0 && outH_ > 0)
         frame_ = makeTarget(renderer_, outW_, outH_, SDL_TEXTUREACCESS_TARGET);
 
     clips_.clear();
@@ -136,10 +178,12 @@ void SdlRenderer::endFrame() {
     hasFrame_ = true;
 }
 
+bool SdlRenderer::canReadBack() const { return surface_ || software_ || frame_; }
+
 bool SdlRenderer::readPixels(Image& out) {
-    if (!hasFrame_ || inFrame_ || (!surface_ && !frame_) || outW_ <= 0 || outH_ <= 0) return false;
+    if (!hasFrame_ || inFrame_ || !canReadBack() || outW_ <= 0 || outH_ <= 0) return false;
     Image frame(outW_, outH_);
-    SDL_SetRenderTarget(renderer_, frame_);
+    setTarget(frame_);
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(),
                                    outW_ * 4) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -198,6 +242,12 @@ void SdlRenderer::Bounds::add(float x, float y) {
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendMode blend) {
     if (!inFrame_ || !vertices || !indices || vertexCount <= 0 || indexCount < 3) return;
+    if (!clips_.empty() && clips_.back().deciding) {
+        clips_.back().pending.push_back(
+            {texture, {vertices, vertices + vertexCount}, {indices, indices + indexCount}, blend});
+        return;
+    }
+    if (insideEmptyRectangle()) return;
     bool discard = false;
     ClipLevel* clip = activeClip(discard);
     if (discard) return;
@@ -316,6 +366,7 @@ void SdlRenderer::flush() {
 SdlRenderer::ClipLevel* SdlRenderer::activeClip(bool& discard) {
     for (size_t i = clips_.size(); i-- > 0;) {
         ClipLevel& level = clips_[i];
+        if (level.rect) continue;
         if (!level.passthrough) return &level;
         // A stencil that cannot be kept is not drawn at all.
         if (level.drawingStencil) discard = true;
@@ -326,14 +377,15 @@ SdlRenderer::ClipLevel* SdlRenderer::activeClip(bool& discard) {
 SDL_Texture* SdlRenderer::targetBelow(size_t depth) const {
     while (depth-- > 0) {
         const ClipLevel& level = clips_[depth];
-        if (level.passthrough) continue;
+        if (level.passthrough || level.rect) continue;
         return level.drawingStencil ? clipTargets_[depth].stencil : clipTargets_[depth].content;
     }
     return frame_;
 }
 
-void SdlRenderer::selectTarget() {
-    SDL_Texture* target = targetBelow(clips_.size());
+void SdlRenderer::selectTarget() { setTarget(targetBelow(clips_.size())); }
+
+void SdlRenderer::setTarget(SDL_Texture* target) {
     SDL_SetRenderTarget(renderer_, target);
     // A window without a frame texture is drawn into directly: its design
     // area is the viewport (the clear still covers the bars).
@@ -341,6 +393,23 @@ void SdlRenderer::selectTarget() {
         SDL_Rect area{area_.x, area_.y, area_.w, area_.h};
         SDL_RenderSetViewport(renderer_, &area);
     }
+    // Rectangular clips sit only under each other, so the innermost one
+    // holds them all; they apply where the frame itself is drawn.
+    const ClipLevel* innermost = nullptr;
+    for (const ClipLevel& level : clips_)
+        if (level.rect) innermost = &level;
+    if (target == frame_ && innermost) {
+        SDL_Rect box{innermost->box.x, innermost->box.y, innermost->box.w, innermost->box.h};
+        SDL_RenderSetClipRect(renderer_, &box);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+bool SdlRenderer::insideEmptyRectangle() const {
+    for (const ClipLevel& level : clips_)
+        if (level.rect && level.box.empty()) return true;
+    return false;
 }
 
 bool SdlRenderer::ensureClipTargets(size_t depth) {
@@ -356,12 +425,42 @@ bool SdlRenderer::ensureClipTargets(size_t depth) {
 void SdlRenderer::beginStencil(bool inverted, float alphaThreshold) {
     if (!inFrame_) return;
     flush();
+    // A clip inside a stencil makes that stencil more than a rectangle.
+    if (!clips_.empty() && clips_.back().deciding) useClipTargets(clips_.back());
+    ClipLevel level;
+    level.rule = ClipRule{inverted, alphaThreshold};
+    clips_.push_back(std::move(level));
+}
+
+bool SdlRenderer::clipAsRectangle(ClipLevel& level) {
+    for (size_t i = 0; i + 1 < clips_.size(); ++i)
+        if (!clips_[i].rect) return false;
+    if (level.pending.size() != 1) return false;
+    const StencilDraw& d = level.pending.front();
+    std::optional<PixelBox> box =
+        rectangleStencil(d.vertices.data(), int(d.vertices.size()), d.indices.data(), int(d.indices.size()),
+                         d.texture != nullptr, level.rule, {{scaleX_, scaleY_}, float(outH_)});
+    if (!box) return false;
+    PixelBox within = clips_.size() > 1 ? clips_[clips_.size() - 2].box : PixelBox{0, 0, outW_, outH_};
+    level.box = box->intersect(within);
+    level.rect = true;
+    level.deciding = false;
+    level.pending.clear();
+    return true;
+}
+
+void SdlRenderer::useClipTargets(ClipLevel& level) {
+    level.deciding = false;
     // Without render targets the content is drawn unclipped and the
     // stencil dropped: the picture stays readable.
-    bool passthrough = !ensureClipTargets(clips_.size());
-    if (passthrough) log::missingAsset("render targets", "clipping unavailable on this renderer");
-    clips_.push_back({ClipRule{inverted, alphaThreshold}, passthrough, true, {}, {}});
+    level.passthrough = !ensureClipTargets(clips_.size() - 1);
+    if (level.passthrough) log::missingAsset("render targets", "clipping unavailable on this renderer");
     clearTarget();
+    std::vector<StencilDraw> pending = std::move(level.pending);
+    level.pending.clear();
+    for (const StencilDraw& d : pending)
+        drawTriangles(d.texture, d.vertices.data(), int(d.vertices.size()), d.indices.data(),
+                      int(d.indices.size()), d.blend);
 }
 
 void SdlRenderer::clearTarget() {
@@ -373,14 +472,24 @@ void SdlRenderer::clearTarget() {
 
 void SdlRenderer::beginClipContent() {
     if (clips_.empty() || !clips_.back().drawingStencil) return;
+    ClipLevel& level = clips_.back();
+    if (level.deciding && !clipAsRectangle(level)) useClipTargets(level);
     flush();
-    clips_.back().drawingStencil = false;
-    clearTarget();
+    level.drawingStencil = false;
+    if (level.rect)
+        selectTarget();
+    else
+        clearTarget();
 }
 
 void SdlRenderer::endClip() {
     if (clips_.empty()) return;
     flush();
+    if (clips_.back().rect || clips_.back().deciding) {
+        clips_.pop_back();
+        selectTarget();
+        return;
+    }
     PixelRect changed;
     if (!clips_.back().drawingStencil && !clips_.back().passthrough) changed = compositeTopLevel();
     clips_.pop_back();
@@ -413,13 +522,13 @@ SdlRenderer::PixelRect SdlRenderer::clipRegion(const ClipLevel& level) const {
 
 bool SdlRenderer::readRegion(SDL_Texture* target, const PixelRect& r, std::vector<uint32_t>& out) {
     out.resize(size_t(r.w) * size_t(r.h));
-    SDL_SetRenderTarget(renderer_, target);
+    setTarget(target);
     SDL_Rect rect{r.x, r.y, r.w, r.h};
     return SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, out.data(), r.w * 4) == 0;
 }
 
 void SdlRenderer::writeRegion(SDL_Texture* target, const PixelRect& r, const std::vector<uint32_t>& pixels) {
-    SDL_SetRenderTarget(renderer_, target);
+    setTarget(target);
     SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_UpdateTexture(scratch_, &rect, pixels.data(), r.w * 4);
     SDL_RenderCopy(renderer_, scratch_, &rect, &rect);

@@ -1,6 +1,7 @@
 // Draws the node tree through SDL2's renderer, either into a window
-// (accelerated when the machine has it, software otherwise) or into an
-// offscreen software surface that needs no display and no SDL video init.
+// (accelerated when the machine has a GPU, software straight into the
+// window's surface otherwise; see RendererChoice) or into an offscreen
+// software surface that needs no display and no SDL video init.
 //
 // Design pixels (y up) are stretched to the output by exact fit: x and y
 // scale independently. A letterboxed output keeps the design's shape
@@ -10,19 +11,22 @@
 // Consecutive triangles with the same texture and blend mode go to SDL in
 // one call; on software backends textured rectangles (sprites, glyphs,
 // particles) go as picture copies instead, which that backend draws exactly
-// and fastest. Statistics count the calls
-// made into SDL. Clipping draws the stencil and the
-// clipped content into their own target textures and combines them with
-// the background on the CPU; clipping nodes are few, so this favours being
-// right on every backend over being fast.
+// and fastest. Statistics count the calls made into SDL. A clip whose
+// stencil is one rectangle along the axes (a scroll view's box) is SDL's
+// clip rectangle; any other draws the stencil and the clipped content into
+// their own target textures and combines them with the background on the
+// CPU, which favours being right on every backend over being fast.
 // Required for: windowed runs, screenshots, the renderer tests and bench.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/ClipComposite.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererChoice.h"
+#include "engine/render/StencilRect.h"
 #include "engine/res/Image.h"
 
 struct SDL_Renderer;
@@ -38,8 +42,10 @@ struct QuadCopy;
 
 class SdlRenderer final : public Renderer {
 public:
-    // Null when SDL cannot make a renderer for the window.
-    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // Null when SDL cannot make a renderer for the window. Software draws
+    // straight into the window's surface; accelerated falls back to it.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window,
+                                                        RendererChoice choice = RendererChoice::Automatic);
     // `width` x `height` real pixels; null for a non-positive size.
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
     ~SdlRenderer() override;
@@ -59,15 +65,22 @@ public:
     void beginStencil(bool inverted, float alphaThreshold) override;
     void beginClipContent() override;
     void endClip() override;
-    // The last finished frame, bars included; false before the first one
-    // and while a frame is being drawn.
+    // The last finished frame, bars included; false before the first one,
+    // while a frame is being drawn, and when it cannot be read back.
     bool readPixels(Image& out) override;
+    // Offscreen and software outputs keep their last frame readable; an
+    // accelerated window's frame only while kept (drawn through a texture,
+    // which costs a copy a frame), from the next frame on.
+    bool canReadBack() const;
+    void setFrameKept(bool on) { keepFrame_ = on; }
     Size outputSize() const override;
 
     uint32_t drawCalls() const override { return lastDrawCalls_; }
     uint32_t triangles() const override { return lastTriangles_; }
 
     bool isSoftware() const { return software_; }
+    // "software", or "accelerated (SDL's driver, the GL driver)" for a window.
+    const std::string& description() const { return description_; }
     // The SDL objects underneath (benchmarks compare against raw SDL).
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     // The SDL copy of `texture`, uploaded on first use; null if SDL refuses.
@@ -78,8 +91,21 @@ private:
         float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
         void add(float x, float y);
     };
+    struct StencilDraw {
+        const Texture* texture;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        BlendMode blend;
+    };
     struct ClipLevel {
         ClipRule rule;
+        // While its stencil is drawn, until it is known to be a rectangle
+        // or not, the stencil's draws wait here.
+        bool deciding = true;
+        std::vector<StencilDraw> pending;
+        // A rectangle: content goes straight on, inside `box` (output pixels).
+        bool rect = false;
+        PixelBox box;
         bool passthrough = false;  // no targets: content unclipped
         bool drawingStencil = true;
         Bounds stencilBounds;
@@ -112,6 +138,15 @@ private:
     // Where levels below `depth` draw (the frame when there are none).
     SDL_Texture* targetBelow(size_t depth) const;
     void clearTarget();
+    // Sets the target, a window's design area as its viewport and, on the
+    // frame itself, the clip rectangle of the rectangular clips.
+    void setTarget(SDL_Texture* target);
+    // True when the top clip, its stencil drawn, is a rectangle (and now
+    // clips by the clip rectangle).
+    bool clipAsRectangle(ClipLevel& level);
+    // Gives the top clip its targets and draws its waiting stencil there.
+    void useClipTargets(ClipLevel& level);
+    bool insideEmptyRectangle() const;
     bool ensureClipTargets(size_t depth);
     void releaseTargets();
     PixelRect clipRegion(const ClipLevel& level) const;
@@ -124,6 +159,7 @@ private:
     SDL_Surface* surface_;  // offscreen output, owned; null for a window
     bool software_;
     bool targetsSupported_;
+    std::string description_ = "software";
     std::unique_ptr<SdlTextureCache> textures_;
     Size design_{720.f, 1280.f};
     bool letterboxed_ = false;
@@ -133,9 +169,10 @@ private:
     int outW_ = 0, outH_ = 0;
     float scaleX_ = 1.f, scaleY_ = 1.f;
 
-    // Windows draw into this texture so a finished frame can be read back
-    // after it was presented.
+    // Kept accelerated windows draw into this texture so a finished frame
+    // can be read back after it was presented.
     SDL_Texture* frame_ = nullptr;
+    bool keepFrame_ = false;
     // Per clip depth, sized to the output; kept between frames.
     std::vector<ClipTargets> clipTargets_;
     SDL_Texture* scratch_ = nullptr;

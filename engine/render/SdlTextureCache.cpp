@@ -43,6 +43,8 @@ SDL_Texture* SdlTextureCache::upload(const Texture& texture) {
     SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
                       converted.data(), w * 4);
     SDL_UpdateTexture(sdl, nullptr, converted.data(), w * 4);
+    // SDL holds the picture now; a file's picture can be decoded again.
+    texture.releaseDecodedPixels();
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return sdl;

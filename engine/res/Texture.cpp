@@ -35,14 +35,18 @@ Texture::Texture(Image image, std::vector<uint8_t> bytes, int width, int height,
       id_(nextTextureId()) {}
 
 const Image& Texture::image() const {
-    if (undecoded_.empty()) return image_;
+    if (undecoded_.empty() || !image_.empty()) return image_;
     const bool decoded = image_.loadFromMemory(undecoded_.data(), undecoded_.size());
-    undecoded_ = {};
     if (!decoded || image_.width() != width_ || image_.height() != height_) {
         image_ = Image();
+        undecoded_ = {};
         log::brokenAsset(name_, "not a PNG/JPG image");
     }
     return image_;
+}
+
+void Texture::releaseDecodedPixels() const {
+    if (!undecoded_.empty()) image_ = Image();
 }
 
 }  // namespace eng

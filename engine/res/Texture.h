@@ -1,7 +1,8 @@
 // A picture ready to draw. Keeps its pixels on the CPU (headless runs and
 // the software renderer read them); a backend may attach its own handle.
 // A deferred texture knows its size from the file header and decodes the
-// file's bytes only when its pixels are first asked for.
+// file's bytes only when its pixels are asked for; it keeps those bytes, so
+// a backend that holds its own copy can let the decoded pixels go.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,9 @@ public:
     // Decodes a deferred texture on first use; a file that then fails to
     // decode gives an empty image (logged once).
     const Image& image() const;
+    // A deferred texture forgets its decoded pixels (they decode again when
+    // asked for); any other keeps them, having nothing to decode them from.
+    void releaseDecodedPixels() const;
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
     Size contentSize() const { return {float(width_), float(height_)}; }

@@ -131,9 +131,9 @@ void Harness::prepare(const HarnessOptions& options) const {
     if (std::string builtIn = builtInResourceDir(programPath()); !builtIn.empty())
         files.addSearchPath(builtIn);
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
-    // Headless frames draw nothing unless a screenshot is taken, so pictures
-    // decode only when first drawn.
-    eng::TextureCache::getInstance().setDeferredDecoding(options.headless);
+    // Pictures decode only when first drawn (headless frames draw nothing
+    // unless a screenshot is taken); a window's renderer then keeps the only copy.
+    eng::TextureCache::getInstance().setDeferredDecoding(true);
     // The data check plays nothing, so it needs no sound device either.
     eng::AudioEngine::install(eng::AudioEngine::createDefault(options.headless || options.checkData));
     platform::PlatformBridge& bridge = platform::PlatformBridge::getInstance();
@@ -165,7 +165,7 @@ int Harness::launchAndRun(const HarnessOptions& options, const Script& script) {
         loop = std::make_unique<eng::HeadlessRunner>();
     } else {
         auto windowed = std::make_unique<eng::WindowedLoop>(*app);
-        if (!windowed->open(eng::View::current())) {
+        if (!windowed->open(eng::View::current(), options.renderer)) {
             complain(windowed->error() + " (try --headless)");
             return kExitFailed;
         }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/RendererChoice.h"
+
 namespace sim {
 
 // The last second of year 9999: the latest --clock, and the longest step of
@@ -47,6 +49,7 @@ struct HarnessOptions {
     std::string dump;
     std::string screenshot;
     bool noVideo = false;
+    eng::RendererChoice renderer = eng::RendererChoice::Automatic;
     bool stats = false;
     bool verbose = false;
     bool demo = false;

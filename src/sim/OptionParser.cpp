@@ -96,6 +96,13 @@ std::string applyAutoplay(HarnessOptions& o, const std::string& v) {
     return {};
 }
 
+std::string applyRenderer(HarnessOptions& o, const std::string& v) {
+    std::optional<eng::RendererChoice> choice = eng::parseRendererChoice(v);
+    if (!choice || *choice == eng::RendererChoice::Automatic) return "expects software or accelerated";
+    o.renderer = *choice;
+    return {};
+}
+
 const std::vector<OptionRule>& table() {
     static const std::vector<OptionRule> rules = {
         {"--headless", nullptr, "no window and no audio device; frames run back to back (dt 1/40 s)",
@@ -126,6 +133,10 @@ const std::vector<OptionRule>& table() {
         {"--screenshot", "FILE", "render the last frame to a PNG", text(&HarnessOptions::screenshot)},
         {"--no-video", nullptr, "the platform stand-in reports no rewarded video available",
          flag(&HarnessOptions::noVideo)},
+        {"--renderer", "KIND",
+         "draw the window in software or accelerated (default: software where the GPU driver draws on the "
+         "CPU)",
+         applyRenderer},
         {"--stats", nullptr, "show the engine's frame statistics", flag(&HarnessOptions::stats)},
         {"--verbose", nullptr, "debug log, including each missing asset once",
          flag(&HarnessOptions::verbose)},

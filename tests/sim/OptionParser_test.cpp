@@ -41,6 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  o.checkData && o.help);
                      EXPECT_EQ(o.player, sim::PlayerProfile::Expert);
                  }},
+        GoodCase{"rendererByDefaultAutomatic",
+                 {},
+                 [](const HarnessOptions& o) { EXPECT_EQ(o.renderer, eng::RendererChoice::Automatic); }},
+        GoodCase{"softwareRenderer",
+                 {"--renderer", "software"},
+                 [](const HarnessOptions& o) { EXPECT_EQ(o.renderer, eng::RendererChoice::Software); }},
+        GoodCase{"acceleratedRenderer",
+                 {"--renderer=accelerated"},
+                 [](const HarnessOptions& o) { EXPECT_EQ(o.renderer, eng::RendererChoice::Accelerated); }},
         GoodCase{"casualPlayer",
                  {"--autoplay=casual"},
                  [](const HarnessOptions& o) {
@@ -105,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--clock", "99999999999999"}, "--clock"}, BadCase{{"--start-level", "0"}, "--start-level"},
         BadCase{{"--headless=yes"}, "takes no value"},
         BadCase{{"--autoplay=fast"}, "--autoplay expects expert or casual"},
+        BadCase{{"--renderer", "gpu"}, "--renderer expects software or accelerated"},
+        BadCase{{"--renderer", "auto"}, "--renderer expects software or accelerated"},
+        BadCase{{"--renderer"}, "--renderer expects KIND"},
         BadCase{{"--autoplay="}, "expects expert or casual"},
         // A profile follows '=' only; the next argument is never taken for one.
         BadCase{{"--autoplay", "casual"}, "unknown option 'casual'"}, BadCase{{"--set", "=5"}, "KEY=VALUE"},
@@ -117,11 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OptionsHelpTest, ListsEveryOption) {
     std::string help = sim::optionsHelp();
-    for (const char* name :
-         {"--headless",    "--data-dir DIR",  "--res DIR",   "--set KEY=VALUE",   "--seed N",
-          "--clock EPOCH", "--start-level N", "--potion P",  "--boosters a,b,c",  "--script FILE",
-          "--autoplay",    "--max-frames N",  "--dump FILE", "--screenshot FILE", "--no-video",
-          "--stats",       "--verbose",       "--demo",      "--check-data",      "--help"})
+    for (const char* name : {"--headless",      "--data-dir DIR",    "--res DIR",
+                             "--set KEY=VALUE", "--seed N",          "--clock EPOCH",
+                             "--start-level N", "--potion P",        "--boosters a,b,c",
+                             "--script FILE",   "--autoplay",        "--max-frames N",
+                             "--dump FILE",     "--screenshot FILE", "--no-video",
+                             "--renderer KIND", "--stats",           "--verbose",
+                             "--demo",          "--check-data",      "--help"})
         EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 

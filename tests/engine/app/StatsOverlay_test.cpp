@@ -44,4 +44,20 @@ TEST_F(StatsOverlayTest, EnabledDrawsOnePanelAndReportsTheFrame) {
     EXPECT_EQ(lines[2], "N 2");  // scene and layer
 }
 
+TEST_F(StatsOverlayTest, NamesTheRendererOnItsLastLineInGlyphsItHas) {
+    eng::NullRenderer inner;
+    eng::StatsOverlay overlay(inner);
+    overlay.setEnabled(true);
+    renderThrough(overlay);
+    uint32_t withoutName = inner.triangles();
+    for (const char* name : {"SW", "GPU"}) {
+        overlay.setRendererName(name);
+        renderThrough(overlay);
+        ASSERT_EQ(overlay.lines().size(), 4u);
+        EXPECT_EQ(overlay.lines()[3], name);
+        // Every letter lights cells: a missing glyph would draw nothing.
+        EXPECT_GE(inner.triangles(), withoutName + 2u * 6u * std::string(name).size()) << name;
+    }
+}
+
 }  // namespace

@@ -191,4 +191,19 @@ TEST_F(WindowOnDisplayTest, AClickOnAWidgetInTheLetterboxedWindowHitsIt) {
     EXPECT_LT(began[1].x, 0.f);
 }
 
+// A GL window keeps no frame of its own to read; a capture draws the
+// unchanged tree once more into one it keeps, the same picture each time.
+TEST_F(WindowOnDisplayTest, AnAcceleratedWindowIsCapturedWithItsBars) {
+    if (relayed()) return;
+    loop.reset();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    loop = std::make_unique<eng::WindowedLoop>(app);
+    ASSERT_TRUE(loop->open(eng::View::current(), eng::RendererChoice::Accelerated)) << loop->error();
+    ASSERT_TRUE(windowIs(432, 768));
+    resizeTo(1280, 720);
+    expectPictureBetween(capture(), 437, 842, 360);
+    loop->frame();
+    expectPictureBetween(capture(), 437, 842, 100);
+}
+
 }  // namespace

@@ -380,9 +380,15 @@ protected:
     SDL_Window* window = nullptr;
 };
 
-TEST_F(SdlWindowTest, FinishedFrameStaysReadableAfterItIsShown) {
-    auto renderer = eng::SdlRenderer::createForWindow(window);
+class SdlWindowChoiceTest : public SdlWindowTest,
+                            public ::testing::WithParamInterface<eng::RendererChoice> {};
+
+// The dummy driver has no GPU, so every choice ends in software there.
+TEST_P(SdlWindowChoiceTest, FinishedFrameStaysReadableAfterItIsShown) {
+    auto renderer = eng::SdlRenderer::createForWindow(window, GetParam());
     ASSERT_TRUE(renderer);
+    EXPECT_TRUE(renderer->isSoftware());
+    EXPECT_EQ(renderer->description(), "software");
     EXPECT_EQ(renderer->outputSize(), (eng::Size{180.f, 320.f}));
     auto scene = eng::Scene::create();
     scene->addChild(eng::ColorLayer::create(kBlue));
@@ -396,6 +402,10 @@ TEST_F(SdlWindowTest, FinishedFrameStaysReadableAfterItIsShown) {
     EXPECT_COLOR(image, 10, 10, kRed);
     EXPECT_COLOR(image, 170, 10, kBlue);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryChoice, SdlWindowChoiceTest,
+                         ::testing::Values(eng::RendererChoice::Automatic, eng::RendererChoice::Software,
+                                           eng::RendererChoice::Accelerated));
 
 TEST(SdlRendererCreate, RefusesEmptyOutputs) {
     EXPECT_FALSE(eng::SdlRenderer::createOffscreen(0, 10));

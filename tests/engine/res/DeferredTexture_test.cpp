@@ -112,6 +112,22 @@ TEST_F(DeferredTextureTest, DeferredPicturesDecodeToTheSamePixels) {
     }
 }
 
+TEST_F(DeferredTextureTest, ReleasedPixelsDecodeAgainAndAPictureWithoutAFileKeepsThem) {
+    writePng("p.png", 9, 9);
+    eng::TextureCache& cache = eng::TextureCache::getInstance();
+    cache.setDeferredDecoding(true);
+    eng::RefPtr<eng::Texture> fromFile = cache.addImage("p.png");
+    ASSERT_TRUE(fromFile);
+    const std::vector<uint8_t> first = fromFile->image().pixels();
+    fromFile->releaseDecodedPixels();
+    EXPECT_EQ(fromFile->image().pixels(), first);
+
+    eng::RefPtr<eng::Texture> made = eng::Texture::create(Image(3, 2, {1, 2, 3, 4}));
+    made->releaseDecodedPixels();
+    EXPECT_EQ(made->image().width(), 3);
+    EXPECT_EQ(made->image().pixel(2, 1), (eng::Color4B{1, 2, 3, 4}));
+}
+
 TEST_F(DeferredTextureTest, BadBodyBehindAGoodHeaderDrawsNothingAndIsLoggedOnce) {
     writePng("p.png", 9, 9);
     std::vector<uint8_t> bytes = fileBytes("p.png");
