@@ -55,11 +55,10 @@ GOAL_SHOW = "wanchengmubiao"  # the animation the game plays when the goal is re
 STDERR_TAIL = 400
 # A run that hangs inside a frame never reaches --max-frames.
 RUN_TIMEOUT = 600
-# Today all four modes with colour bubbles, clouds, bat
-# carriers and the special bubbles are fully built.
+# Today every mode and every kind is built (black bubbles have no rule of
+# their own: they match only each other, like any colour).
 BUILT_MODES = {0, 1, 2, 3}
-BUILT_KINDS = set(range(5)) | {make_levels.KINDS[k] for k in (
-    "cloud", "bat", "bomb", "light", "add", "hole", "lava", "zombie", "disco", "gear", "eye")}
+BUILT_KINDS = set(range(5)) | set(make_levels.KINDS.values())
 PROFILES = calibration.PROFILES
 CHECK_FIRST_SEED = 1001
 # What every level whose mode is built must reach on the unseen seeds.
@@ -424,14 +423,12 @@ def report_text(figures, infos, command, wall, seeds, hidden, check_seeds, gates
     crashes = [(f["level"], p, c) for f in figures for p in PROFILES for c in f[p]["crashes"]]
     if crashes:
         out += ["", "## Crashes", ""] + ["- level %d, %s: %s" % (n, p, c.replace("\n", " ")) for n, p, c in crashes]
-    out += ["", "## Not built yet", "",
-            "Levels whose mode or kinds the game does not play yet (today all four modes with",
-            "colour bubbles, clouds, bat carriers and the special bubbles are fully built); their figures say",
-            "little until they are.", ""]
-    for f in figures:
-        missing = not_built(f["level"], infos[f["level"]])
-        if missing:
-            out.append("- %d: %s" % (f["level"], ", ".join(missing)))
+    missing = [(f["level"], not_built(f["level"], infos[f["level"]])) for f in figures]
+    missing = [(n, m) for n, m in missing if m]
+    if missing:
+        out += ["", "## Not built yet", "",
+                "Levels whose mode or kinds the game does not play yet; their figures say little until it does.", ""]
+        out += ["- %d: %s" % (n, ", ".join(m)) for n, m in missing]
     return "\n".join(out) + "\n"
 
 

@@ -9,6 +9,7 @@
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/LevelMode.h"
 #include "src/play/board/Bubble.h"
+#include "src/play/items/ItemIntro.h"
 #include "src/play/modes/ModeRules.h"
 #include "src/play/scene/GameScene.h"
 
@@ -39,27 +40,6 @@ eng::RefPtr<eng::Armature> armature(const char* name, const char* file) {
 }
 
 void sound(int id) { AudioManager::GetInstance()->playSoundByTag(id); }
-
-// Whether the item this level introduces is still to be introduced.
-bool introducesItem(int level) {
-    const BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
-    switch (level) {
-        case 2:
-            return !dc.isWinLockRain();
-        case 5:
-            return !dc.isWinLockFire();
-        case 8:
-            return !dc.isWinLockMagic();
-        case 10:
-            return !dc.isLockAdd();
-        case 15:
-            return !dc.isLockLava();
-        case 25:
-            return !dc.isLockSprite();
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -113,7 +93,7 @@ void GameScene::afterBanner() {
     step("afterBanner");
     playBGmusic();
     board_.surface = board_.reached;
-    if (introducesItem(start_.level)) {
+    if (ItemIntro::pendingFor(start_.level)) {
         Item_unlock_presentation();
         return;
     }
