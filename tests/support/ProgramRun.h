@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace ogtest {
 
@@ -48,10 +49,10 @@ protected:
     ProgramOutcome runInVirtualWindow(const std::string& args) {
         const char* asan = std::getenv("ASAN_OPTIONS");
         const std::string cmd = "XDG_CONFIG_HOME='" + (dir / "config").string() + "' ASAN_OPTIONS='" +
-                                std::string(asan ? asan : "") +
-                                ":detect_leaks=0' xvfb-run -a -s '-screen 0 800x1400x24' '" + OG_PROGRAM +
-                                "' --data-dir '" + (dir / "data").string() + "' " + args + " >'" +
-                                (dir / "out").string() + "' 2>'" + (dir / "err").string() + "' </dev/null";
+                                std::string(asan ? asan : "") + ":detect_leaks=0' " + kOnVirtualDisplay +
+                                " -s '-screen 0 800x1400x24' '" + OG_PROGRAM + "' --data-dir '" +
+                                (dir / "data").string() + "' " + args + " >'" + (dir / "out").string() +
+                                "' 2>'" + (dir / "err").string() + "' </dev/null";
         const int status = std::system(cmd.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readWholeFile(dir / "out"),
                 readWholeFile(dir / "err")};

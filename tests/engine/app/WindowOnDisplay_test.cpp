@@ -27,6 +27,7 @@
 #include "engine/ui/Widget.h"
 #include "support/EngineFixture.h"
 #include "support/ScratchFolder.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -131,8 +132,9 @@ private:
         const char* asan = std::getenv("ASAN_OPTIONS");
         // X's own libraries keep memory to the end, as for every windowed run.
         const std::string command = std::string(kOnDisplay) + "=1 ASAN_OPTIONS='" + (asan ? asan : "") +
-                                    ":detect_leaks=0' xvfb-run -a -s '-screen 0 1366x768x24' /proc/" +
-                                    std::to_string(::getpid()) + "/exe --gtest_filter='" + filter + "' 2>&1";
+                                    ":detect_leaks=0' " + ogtest::kOnVirtualDisplay +
+                                    " -s '-screen 0 1366x768x24' /proc/" + std::to_string(::getpid()) +
+                                    "/exe --gtest_filter='" + filter + "' 2>&1";
         const std::string output = run(command + "; echo \"exit $?\"");
         EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
     }
