@@ -357,8 +357,10 @@ void addDialogs(Catalog& c) {
     // Title screen.
     c.file("newres/kaishijiemian_xunhuan.png", 720, 1280, titleBackdrop);
     c.file("newres/red.png", 130, 130, [](cairo_t* cr, double w, double h) { titleBubble(cr, w, h, 2); });
-    c.file("newres/blue.png", 150, 150, [](cairo_t* cr, double w, double h) { titleBubble(cr, w, h, 0); });
-    c.file("newres/yellow.png", 120, 120, [](cairo_t* cr, double w, double h) { titleBubble(cr, w, h, 3); });
+    // The title places these two from their own sizes: at these they sit
+    // left of the subtitle and right of it, clear of the logo's lettering.
+    c.file("newres/blue.png", 90, 90, [](cairo_t* cr, double w, double h) { titleBubble(cr, w, h, 0); });
+    c.file("newres/yellow.png", 60, 60, [](cairo_t* cr, double w, double h) { titleBubble(cr, w, h, 3); });
     c.file("newres/btn_start.png", 320, 124, textButton("PLAY", hex(0x3ac04a)));
 
     // Shops, lives and revive.

@@ -58,7 +58,8 @@ void framedPanel(cairo_t* cr, double x, double y, double w, double h, double r, 
 void buttonFace(cairo_t* cr, double x, double y, double w, double h, const Rgba& base);
 // Bold text centred on (cx, cy) with a dark outline; shrinks to fit maxW.
 void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxW,
-                  const Rgba& fill, const Rgba& outline = {0.12, 0.05, 0.2, 1});
+                  const Rgba& fill, const Rgba& outline = {0.12, 0.05, 0.2, 1},
+                  toolkit::Face face = toolkit::Face::Text);
 // The five bubble colours, kinds 0..4: blue, green, red, yellow, violet.
 Rgba kindColor(int kind);
 // The faint sign each colour carries so it reads without colour: drop, leaf,

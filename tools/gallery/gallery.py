@@ -47,7 +47,8 @@ OFFER = PLAYING + shot() + [until("shot_settled", 600)] + shot() + [until("visib
 # name, extra options, script lines before the screenshot (None: the run ends
 # by itself and the program takes the screenshot).
 SHOTS = [
-    ("title_loading", "", [frames(3)]),
+    ("title_splash", "", [frames(3)]),
+    ("title_loading", "", [frames(42)]),
     ("title", "", TITLE + [frames(20)]),
     ("title_about", "", TITLE + [tap("Button_zireRovu_about"), frames(30)]),
     ("title_exit", "", TITLE + [{"key": "back"}, frames(30)]),

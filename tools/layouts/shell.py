@@ -6,11 +6,12 @@ from widgets import (GOLD, W, Timeline, button, bar, close_button, dialog_panel,
 
 
 def title_screen():
-    # The logo and the glows are added by the game on top of this layout.
+    # The logo and the glows are added by the game on top of this layout at
+    # z 0, so the loading bar's trough and caption stand above that.
     loading = text("Text_loading", "Loading the spellbook...", (0, 50), size=26, color=GOLD)
     children = [
-        image("Image_BarBg", "ui/bar_bg.png", (W / 2, 170), [loading]),
-        bar("ProgressBar_8", "ui/bar_fill.png", (W / 2, 170), z=1),
+        image("Image_BarBg", "ui/bar_bg.png", (W / 2, 170), [loading], z=1),
+        bar("ProgressBar_8", "ui/bar_fill.png", (W / 2, 170), z=2),
         button("Button_start", "newres/btn_start.png", (W / 2, 330), z=2),
         button("Button_zireRovu_moregame", "ui/button_round.png", (90, 80), title="More", title_size=26, z=2),
         button("Button_zireRovu_about", "ui/button_round.png", (W - 90, 80), title="?", title_size=50, z=2),
