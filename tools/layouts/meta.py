@@ -2,6 +2,7 @@
 magic school, tutorial panel, shops and level gates."""
 
 import csv
+import math
 import os
 
 from play import _stars, _title, ranking
@@ -62,14 +63,19 @@ def map_buttons():
     return out
 
 
+# How far past its gate level, along the path, a gate's padlock stands: clear
+# of that level's picture, number and stars, and of the level before it.
+GATE_MARKER_STEP = 56
+
+
 def gate_markers():
-    # Each gate jar stands on the path just before its level.
     spots = map_buttons()
     out = []
     for n, level in enumerate(GATE_LEVELS, start=1):
         if level - 1 < len(spots):
             (x0, y0), (x1, y1) = spots[level - 2], spots[level - 1]
-            pos = ((x0 + x1) / 2, (y0 + y1) / 2 + 10)
+            step = GATE_MARKER_STEP / max(math.hypot(x1 - x0, y1 - y0), 1)
+            pos = (x1 + (x1 - x0) * step, y1 + (y1 - y0) * step + 6)
         else:
             pos = (W / 2, level * 36.0)
         out.append(button("Button_difficulty%d" % n, "ui/padlock.png", pos, tag=4999 + n, z=3))
