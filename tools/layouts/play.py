@@ -15,6 +15,11 @@ POT_MOUTH_Y = POT_BACK_Y + 55 - 22
 GLOW = "Particle/tex/puff.png"  # a soft white light, tinted by the timeline
 
 
+def star_slot(name, pos, scale):
+    return button(name, "ui/star_empty.png", pos, scale=scale, disabled="ui/star_full.png", bright=True,
+                  touch=False, pressed_zoom=0, z=4)
+
+
 def top_hud():
     # Root anchored at its top middle: the game puts it at (W/2, H). The bar
     # leaves the score room for five digits.
@@ -26,12 +31,10 @@ def top_hud():
         image("Image_star_bg", "ui/slot.png", (bar_x + bar_w / 2 + 8, bar_y), scale=0.5, z=3),
         image("Image_star_1_bg", "ui/tick.png", (bar_x - 40, bar_y), scale=0.45, color=[143, 211, 13], z=3),
         image("Image_star_2_bg", "ui/tick.png", (bar_x + 60, bar_y), scale=0.45, color=[143, 211, 13], z=3),
-        button("Button_star_1", "ui/star_full.png", (bar_x - 40, bar_y + 4), scale=0.42, bright=False,
-               touch=False, pressed_zoom=0, z=4),
-        button("Button_star_2", "ui/star_full.png", (bar_x + 60, bar_y + 4), scale=0.42, bright=False,
-               touch=False, pressed_zoom=0, z=4),
-        button("Button_star_3", "ui/star_full.png", (bar_x + bar_w / 2 + 8, bar_y + 4), scale=0.5,
-               bright=False, touch=False, pressed_zoom=0, z=4),
+        # A slot shows an unlit star until the game marks its star earned.
+        star_slot("Button_star_1", (bar_x - 40, bar_y + 4), 0.42),
+        star_slot("Button_star_2", (bar_x + 60, bar_y + 4), 0.42),
+        star_slot("Button_star_3", (bar_x + bar_w / 2 + 8, bar_y + 4), 0.5),
     ]
     goal_icons = [image(n, p, (196, 78), visible=False, scale=1.1, z=2) for n, p in
                   (("Image_holes", "Map/classic.png"), ("Image_save", "Map/save.png"),
