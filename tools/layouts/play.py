@@ -53,7 +53,9 @@ def top_hud():
         text("Text_score", "Score", (350, 92), size=20, color=GOLD, stroke=2, z=2),
         bmfont("AtlasLabel_scroe", "0", "Golden_label.fnt", (350, 56), z=2),
         image("Image_collect_all", "ui/tick.png", (196, 60), visible=False, z=4),
-        panel_image("Image_roof", "ui/bar_bg.png", (W + 20, 26), (W / 2, -20), inset=18, visible=False),
+        # The roof the classic board hangs from: a thin gold line that
+        # leaves the top row of bubbles uncovered.
+        panel_image("Image_roof", "ui/bar_bg.png", (W + 20, 8), (W / 2, -20), inset=4, visible=False),
     ] + goal_icons + star_bar
     # Written from the bar's bottom-left corner, stored from its anchor.
     for c in children:
