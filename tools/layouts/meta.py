@@ -330,9 +330,9 @@ def coin_shop():
 
 def item_shop():
     panel = dialog_panel("Panel_shop_item", "ui/panel_medium.png", [
-        ribbon("Image_shop_title", "Magic orbs", (0, 225)),
+        ribbon("Image_shop_title", "Magic bubbles", (0, 225)),
         image("Image_shop_item", "newres/reward_rainbow.png", (-160, 20)),
-        text("Text_shop_deal", "3 orbs", (60, 70), size=34, color=GOLD),
+        text("Text_shop_deal", "3 bubbles", (60, 70), size=34, color=GOLD),
         button("Button_shop_buy", "ui/button_gold.png", (60, -20), title="3000", scale=0.7,
                children=[image("Image_shop_coin", "ui/coin.png", (-80, 0), scale=0.8)]),
         button("Button_shop_free", "ui/button_blue.png", (60, -140), title="Free", scale=0.7),

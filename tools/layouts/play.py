@@ -1,7 +1,7 @@
 """The play screen's layouts: top HUD, bottom booster bar, launcher, the two
 pot layers, and the won and lost dialogs."""
 
-from widgets import (CREAM, GOLD, INK, SHADOW, W, Timeline, bar, bmfont, button, dialog_panel, digits,
+from widgets import (CREAM, GOLD, HEADLINE_FONT, INK, SHADOW, W, Timeline, bar, bmfont, button, dialog_panel, digits,
                      image, layout, layout_file, panel_image, screen_root, text, widget)
 
 HUD_H = 120  # 0.09375 of the screen height; the game scales to it
@@ -185,7 +185,7 @@ def bubble_counts():
             image(colour + "_ball", "UI_Layout/UI/bubble/win_%s.png" % colour, (48, 78), scale=0.8),
             digits(colour + "_num", "0", (48, 22), "white", scale=0.55),
         ]))
-    return layout("Bubble_Layer", (-264, -205), (528, 120), rows)
+    return layout("Bubble_Layer", (-264, -185), (528, 120), rows)
 
 
 def ranking():
@@ -213,7 +213,7 @@ def _stars(picture_full, y):
 def _title(words):
     # The game anchors "level_num" at its middle left and moves it 35 px on.
     return image("title", "ui/title_ribbon.png", (0, 330), [
-        text("title_text", words, (-30, 8), size=40, color=CREAM, outline=SHADOW),
+        text("title_text", words, (-30, 8), size=40, color=CREAM, outline=SHADOW, font=HEADLINE_FONT),
         digits("level_num", "1", (0, 8), "gold", scale=0.9, anchor=[0, 0.5]),
     ], z=4)
 
@@ -223,12 +223,13 @@ def win_dialog():
         image("bg_light2", "GetProp/show_prop_ligh.png", (0, 200), scale=1.3, opacity=200, z=1),
         _title("Level"),
         *_stars("ui/star_full.png", 190),
-        text("Text_score_caption", "Score", (0, 88), size=28, color=GOLD),
-        text("Label_Score", "0", (0, 34), size=60, color=CREAM, outline=INK, stroke=4),
-        text("Text_collected", "Bubbles collected", (0, -65), size=24, color=GOLD, stroke=2),
+        text("Text_won", "Level complete!", (0, 105), size=46, color=GOLD, stroke=4, font=HEADLINE_FONT),
+        text("Text_score_caption", "Score", (0, 56), size=26, color=GOLD),
+        text("Label_Score", "0", (0, 12), size=56, color=CREAM, outline=INK, stroke=4),
+        text("Text_collected", "Bubbles collected", (0, -48), size=24, color=GOLD, stroke=2),
         bubble_counts(),
-        button("Button_exit", "ui/button_blue.png", (-140, -278), title="Map", scale=0.9),
-        button("Button_start", "ui/button_green.png", (140, -278), title="Next", scale=0.9),
+        button("Button_exit", "ui/button_blue.png", (-125, -255), title="Map", scale=0.8),
+        button("Button_start", "ui/button_green.png", (125, -255), title="Next", scale=0.8),
     ])
     root = screen_root("Panel_win", [panel, ranking()])
     tl = Timeline().anim("Animation1", 0, 40).anim("Animation3", 50, 170)
@@ -236,7 +237,7 @@ def win_dialog():
     tl.key("title", 40, position=(0, 330))
     tl.key("Bubble_Layer", 0, opacity=0).key("Bubble_Layer", 20, opacity=0).key("Bubble_Layer", 40, opacity=255)
     tl.key("Label_Score", 0, scale=0.4).key("Label_Score", 30, scale=1.15).key("Label_Score", 40, scale=1)
-    tl.key("Button_start", 40, scale=0.9).key("Button_start", 110, scale=1.0).key("Button_start", 170, scale=0.9)
+    tl.key("Button_start", 40, scale=0.8).key("Button_start", 110, scale=0.9).key("Button_start", 170, scale=0.8)
     tl.key("title", 50, scale=1).key("title", 110, scale=1.04).key("title", 170, scale=1)
     return layout_file(root, tl)
 
@@ -247,12 +248,12 @@ def over_dialog():
               z=1),
         _title("Level"),
         image("Image_Xin", "ui/heart.png", (0, 175), scale=2.2, color=[170, 160, 200], z=2),
-        text("Text_lost", "Out of orbs!", (0, 64), size=46, color=GOLD, stroke=4),
-        text("Text_try", "The cauldrons keep your catch. Try again?", (0, 10), size=24, stroke=2),
-        text("Text_collected", "Bubbles collected", (0, -65), size=24, color=GOLD, stroke=2),
+        text("Text_lost", "Not this time!", (0, 64), size=46, color=GOLD, stroke=4, font=HEADLINE_FONT),
+        text("Text_try", "Your catch is kept. Try again?", (0, 14), size=26, stroke=2),
+        text("Text_collected", "Bubbles collected", (0, -48), size=24, color=GOLD, stroke=2),
         bubble_counts(),
-        button("Button_exit", "ui/button_blue.png", (-140, -278), title="Map", scale=0.9),
-        button("Button_start", "ui/button_green.png", (140, -278), title="Retry", scale=0.9),
+        button("Button_exit", "ui/button_blue.png", (-125, -255), title="Map", scale=0.8),
+        button("Button_start", "ui/button_green.png", (125, -255), title="Retry", scale=0.8),
     ])
     return layout_file(screen_root("Panel_over", [panel, ranking()]))
 
