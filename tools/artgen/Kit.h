@@ -54,6 +54,8 @@ void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, d
 void glossySphere(cairo_t* cr, double cx, double cy, double r, const Rgba& base);
 // Gold-framed rounded panel with a night-blue body.
 void framedPanel(cairo_t* cr, double x, double y, double w, double h, double r, const Rgba& body);
+// The red title ribbon with folded tails, filling w x h; every dialog uses it.
+void titleRibbon(cairo_t* cr, double w, double h);
 // Pill button face with gloss and a darker lip.
 void buttonFace(cairo_t* cr, double x, double y, double w, double h, const Rgba& base);
 // Bold text centred on (cx, cy) with a dark outline; shrinks to fit maxW.

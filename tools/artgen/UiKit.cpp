@@ -12,7 +12,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void ribbon(cairo_t* cr, double w, double h) {
+}  // namespace
+
+void titleRibbon(cairo_t* cr, double w, double h) {
     const double t = h * 0.12, b = h * 0.82;
     // Folded tails behind the band.
     for (double s : {-1.0, 1.0}) {
@@ -41,6 +43,8 @@ void ribbon(cairo_t* cr, double w, double h) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_stroke(cr);
 }
+
+namespace {
 
 void bar(cairo_t* cr, double w, double h, bool fill) {
     roundRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
@@ -221,7 +225,7 @@ void addUiKit(Catalog& c) {
     for (const auto& p : panels)
         c.file(p.name, p.w, p.h,
                [body](cairo_t* cr, double w, double h) { framedPanel(cr, 0, 0, w, h, 36, body); });
-    c.file("ui/title_ribbon.png", 460, 110, ribbon);
+    c.file("ui/title_ribbon.png", 460, 110, titleRibbon);
     const struct {
         const char* name;
         uint32_t colour;
