@@ -77,11 +77,17 @@ void slot(cairo_t* cr, double w, double h) {
 
 void checkBox(cairo_t* cr, double w, double h, bool on) {
     roundRect(cr, 6, 6, w - 12, h - 12, 16);
-    fillVertical(cr, 0, h, hex(0xf0f0ff), hex(0xa0a8d0));
+    if (on)
+        fillVertical(cr, 0, h, hex(0xf0f0ff), hex(0xa0a8d0));
+    else  // a dark well with a faint tick: a box waiting to be ticked
+        fillVertical(cr, 0, h, hex(0x1e1a58), hex(0x3a3490));
     cairo_set_line_width(cr, 4);
-    setColor(cr, palette::kGoldDark);
+    setColor(cr, palette::kGold);
     cairo_stroke(cr);
-    if (on) drawTick(cr, w / 2, h / 2, w * 0.42, hex(0x3ad04a));
+    if (on)
+        drawTick(cr, w / 2, h / 2, w * 0.42, hex(0x3ad04a));
+    else
+        drawTick(cr, w / 2, h / 2, w * 0.42, hex(0xffffff, 0.22));
 }
 
 void arrow(cairo_t* cr, double w, double h, bool right) {

@@ -31,9 +31,9 @@ def icon(name, picture, size, pos=(0, 0), children=(), **kw):
     return image(name, picture, pos, children, size=list(size), **kw)
 
 
-def padlock(name, pos):
+def padlock(name, pos, scale=0.9):
     """The padlock hung on a locked picture, placed from its centre."""
-    return image(name, "ui/padlock.png", pos, scale=0.9)
+    return image(name, "ui/padlock.png", pos, scale=scale)
 
 
 # --- level map -----------------------------------------------------------------
@@ -153,16 +153,19 @@ def booster_row(bitmap_counts):
                  else digits(label[0], "1", (28, 24), "white", scale=0.5))
         slots += [
             button(name, "ui/slot.png", (x, y), children=[icon(name + "_icon", picture, (92, 92))], z=1),
-            icon("lock_prop%d" % k, grey, (100, 100), (x, y), [padlock("lock_prop%d_padlock" % k, (0, -4))], z=2),
+            # A small padlock on the corner leaves the locked booster readable.
+            icon("lock_prop%d" % k, grey, (100, 100), (x, y), [padlock("lock_prop%d_padlock" % k, (-36, 36), 0.6)],
+                 z=2),
             layout("Layer_PropChoice%d" % k, (x + 22, y + 22), (56, 56), [
                 icon("prop%d_choice" % k, "ui/check_on.png", (56, 56), (28, 28), visible=False)],
                    image="ui/check_off.png", scale9=True, capInsets=[20, 20, 50, 50], touch=True, z=3),
-            layout(count_layer, (x + 12, y - 64), (56, 48), [
+            # The count sits on the lower left, off the "+5" of the first picture.
+            layout(count_layer, (x - 68, y - 64), (56, 48), [
                 image("prop%d_num_bg" % k, "ui/button_round.png", (28, 24), scale=0.46), count], touch=True, z=3),
-            layout(empty_layer, (x - 62, y - 100), (124, 40), [
+            layout(empty_layer, (x - 62, y - 134), (124, 40), [
                 image(name + "_price_coin", "ui/coin.png", (22, 20), scale=0.55),
                 text(name + "_price", str(price), (76, 20), size=24, color=GOLD, stroke=2)], visible=False, z=3),
-            text(name + "_caption", caption, (x, y - 126), size=22, stroke=2),
+            text(name + "_caption", caption, (x, y - 80), size=22, stroke=2),
         ]
     return slots
 
