@@ -200,7 +200,7 @@ def start_level(potions):
     children = [
         close_button("close", (size[0] / 2 - 42, size[1] / 2 - 40)),
         _title("Level") | {"position": [0, top]},
-        icon("difficult_light", LIGHT, (420, 420), (0, top - 145), opacity=170, z=1),
+        icon("difficult_light", LIGHT, (300, 300), (0, top - 145), opacity=170, z=1),
         *_stars("ui/star_full.png", top - 150),
         text("Text_boosters", "Take boosters along", (0, top - 245), size=26, color=GOLD),
         layout("Prop_Layer", (-270, top - (455 if potions else 480)), (540, 200), booster_row(potions), z=2),

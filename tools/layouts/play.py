@@ -220,7 +220,8 @@ def _title(words):
 
 def win_dialog():
     panel = dialog_panel("Panel_32", "ui/panel_large.png", [
-        image("bg_light2", "GetProp/show_prop_ligh.png", (0, 200), scale=1.3, opacity=200, z=1),
+        # The light burst fades out inside the panel, under the ribbon.
+        image("bg_light2", "GetProp/show_prop_ligh.png", (0, 200), scale=0.9, opacity=200, z=1),
         _title("Level"),
         *_stars("ui/star_full.png", 190),
         text("Text_won", "Level complete!", (0, 105), size=46, color=GOLD, stroke=4, font=HEADLINE_FONT),
@@ -244,7 +245,7 @@ def win_dialog():
 
 def over_dialog():
     panel = dialog_panel("Panel_65", "ui/panel_large.png", [
-        image("bg_light2", "GetProp/show_prop_ligh.png", (0, 170), scale=1.2, opacity=110, color=[140, 150, 255],
+        image("bg_light2", "GetProp/show_prop_ligh.png", (0, 170), scale=0.9, opacity=110, color=[140, 150, 255],
               z=1),
         _title("Level"),
         image("Image_Xin", "ui/heart.png", (0, 175), scale=2.2, color=[170, 160, 200], z=2),
