@@ -97,6 +97,23 @@ void modeIcon(cairo_t* cr, double w, double h, int mode) {
     }
 }
 
+// A round button with a bold plus well inside its disc.
+void plusButton(cairo_t* cr, double w, double h, const Rgba& base) {
+    drawRoundButton(cr, w, h, base);
+    const double cx = w / 2, cy = h / 2 - 1, arm = w * 0.2;
+    cairo_move_to(cr, cx - arm, cy);
+    cairo_line_to(cr, cx + arm, cy);
+    cairo_move_to(cr, cx, cy - arm);
+    cairo_line_to(cr, cx, cy + arm);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, w * 0.15);
+    setColor(cr, palette::kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, w * 0.09);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_stroke(cr);
+}
+
 void starRow(cairo_t* cr, double w, double h, int stars) {
     for (int i = 0; i < 3; ++i) {
         const double cx = w * (0.2 + 0.3 * i), cy = h * (i == 1 ? 0.45 : 0.55), r = h * (i == 1 ? 0.46 : 0.4);
@@ -125,10 +142,11 @@ void addMap(Catalog& c) {
     }
     c.file("Map/icon/magischool_icon.png", 48, 48,
            [](cairo_t* cr, double w, double h) { drawBottle(cr, w, h, 2, false); });
-    c.file("Map/add_down.png", 56, 56, [](cairo_t* cr, double w, double h) {
-        drawRoundButton(cr, w, h, hex(0x6a6a7a));
-        outlinedText(cr, "+", w / 2, h / 2 - 2, h * 0.6, 0, {1, 1, 1, 1});
-    });
+    // The two "+" buttons of the map's counters, and the lives one while full.
+    c.file("Map/add.png", 56, 56,
+           [](cairo_t* cr, double w, double h) { plusButton(cr, w, h, hex(0x3a8cff)); });
+    c.file("Map/add_down.png", 56, 56,
+           [](cairo_t* cr, double w, double h) { plusButton(cr, w, h, hex(0x6a6a7a)); });
     c.file("Map/coins.png", 48, 48,
            [](cairo_t* cr, double w, double h) { drawCoin(cr, w / 2, h / 2 - 1, w * 0.42); });
     for (int s = 1; s <= 3; ++s)

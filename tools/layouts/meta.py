@@ -104,19 +104,19 @@ def map_level():
     scroll = {"type": "ScrollView", "name": "ScrollView_Select", "size": [W, H], "innerSize": [W, MAP_INNER_H],
               "direction": "vertical", "bounce": False, "children": tiles + gate_markers()}
     life = counter_box("Life", (16, 28), [
-        icon("Life_Light", LIGHT, (110, 110), (44, 40)),
+        icon("Life_Light", LIGHT, (76, 76), (44, 40)),
         image("Image_heart", "ui/heart.png", (44, 40), scale=1.05),
         digits("AtlasLabel_Life_num", "10", (44, 40), "white", scale=0.5),
         text("Full", "Full", (160, 40), size=34, color=GOLD),
         digits("AtlasLabel_minute", "00", (124, 40), "white", scale=0.6, visible=False),
         digits("Colon", ":", (156, 40), "white", scale=0.6, visible=False),
         digits("AtlasLabel_Sec", "00", (188, 40), "white", scale=0.6, visible=False),
-        button("adLife_Button", "ui/button_round.png", (264, 40), title="+", title_size=72, scale=0.5),
+        button("adLife_Button", "Map/add.png", (264, 40)),
     ])
     gold = counter_box("Gold", (404, 28), [
         image("Image_64", "ui/coin.png", (44, 40)),
         bmfont("BitmapLabel_62", "1000", "Golden_label.fnt", (150, 40)),
-        button("addGold_Button", "ui/button_round.png", (264, 40), title="+", title_size=72, scale=0.5),
+        button("addGold_Button", "Map/add.png", (264, 40)),
     ])
     top = layout("Panel_Top", (0, H - 130), (W, 130), [life, gold], z=3)
     children = [scroll, top]
