@@ -25,11 +25,11 @@ def music_setting():
     gear_x, gear_y = W - 64, 62
     column = panel_image("Image_setButton_bg", "ui/panel_small.png", (136, 390), (gear_x, gear_y + 52),
                          [
-                             button("Button_music", "ui/button_round.png", (0, 318),
+                             button("Button_music", "ui/button_round.png", (0, 318), scale=0.8,
                                     children=[image("Image_logo", "Layout/Res_Shared/Music_set_sound.png")]),
-                             button("Button_sound", "ui/button_round.png", (0, 198),
+                             button("Button_sound", "ui/button_round.png", (0, 198), scale=0.8,
                                     children=[image("Image_logo", "Layout/Res_Shared/Music_set_music.png")]),
-                             button("Button_exit", "ui/button_round.png", (0, 78), title="\u2302",
+                             button("Button_exit", "ui/button_round.png", (0, 78), title="\u2302", scale=0.8,
                                     title_size=56),
                          ], inset=36, anchor=[0.5, 0], visible=False, scale=[1, 0.1], z=1)
     gear = image("Image_set_button", "ui/gear.png", (gear_x, gear_y), touch=True, scale=1.1, z=2)
