@@ -45,10 +45,14 @@ void modeIcon(cairo_t* cr, double w, double h, int mode) {
     const double cx = w / 2, cy = h / 2, r = w * 0.42;
     glow(cr, cx, cy, r * 1.2, {1, 1, 1, 0.25});
     switch (mode) {
-        case 0:  // classic: three bubbles
-            glossySphere(cr, cx - r * 0.45, cy + r * 0.3, r * 0.45, kindColor(0));
-            glossySphere(cr, cx + r * 0.45, cy + r * 0.3, r * 0.45, kindColor(2));
-            glossySphere(cr, cx, cy - r * 0.4, r * 0.45, kindColor(3));
+        case 0:  // classic: a star hanging from the roof, what the level asks to free
+            cairo_move_to(cr, cx - r, cy - r * 0.85);
+            cairo_line_to(cr, cx + r, cy - r * 0.85);
+            cairo_set_line_width(cr, r * 0.2);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            setColor(cr, palette::kGoldDark);
+            cairo_stroke(cr);
+            drawStar(cr, cx, cy + r * 0.12, r * 0.78, true);
             break;
         case 1:  // save: a paw print
             cairo_arc(cr, cx, cy + r * 0.25, r * 0.42, 0, 2 * kPi);

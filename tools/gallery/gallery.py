@@ -69,6 +69,7 @@ SHOTS = [
     ("play_opening", "--start-level 1 " + GUIDES_SEEN, [frames(2)]),
     ("play_mid_pop", "--start-level 1 " + GUIDES_SEEN, PLAYING + shot(300, 900) + [frames(14)]),
     ("play_guide", "--start-level 1", PLAYING + [frames(30)]),
+    ("play_settings", "--start-level 1 " + GUIDES_SEEN, PLAYING + [tap("Image_set_button"), frames(30)]),
     ("pause", "--start-level 1 " + GUIDES_SEEN, PLAYING + [{"key": "p"}, frames(30)]),
     ("game_over_gave_up", "--start-level 1 " + GUIDES_SEEN,
      PLAYING + [{"key": "p"}, frames(10), tap("PauseLayer/Button_exit"), until("lost", 200), frames(40)]),

@@ -36,7 +36,7 @@ def top_hud():
         star_slot("Button_star_2", (bar_x + 60, bar_y + 4), 0.42),
         star_slot("Button_star_3", (bar_x + bar_w / 2 + 8, bar_y + 4), 0.5),
     ]
-    goal_icons = [image(n, p, (196, 78), visible=False, scale=1.1, z=2) for n, p in
+    goal_icons = [image(n, p, (196, 80), visible=False, scale=1.3, z=2) for n, p in
                   (("Image_holes", "Map/classic.png"), ("Image_save", "Map/save.png"),
                    ("Image_ghost", "Map/wheel.png"), ("Image_hit", "Map/hit.png"))]
     children = [
