@@ -154,7 +154,8 @@ void addMap(Catalog& c) {
     c.file("Map/coins.png", 48, 48,
            [](cairo_t* cr, double w, double h) { drawCoin(cr, w / 2, h / 2 - 1, w * 0.42); });
     for (int s = 1; s <= 3; ++s)
-        c.frameAndFile("map_star" + std::to_string(s) + ".png", 84, 34,
+        // Narrow enough to stay within its own stone's stretch of the path.
+        c.frameAndFile("map_star" + std::to_string(s) + ".png", 64, 26,
                        [s](cairo_t* cr, double w, double h) { starRow(cr, w, h, s); });
 }
 
