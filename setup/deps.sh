@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev rapidjson-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libmp3lame-dev fonts-dejavu-core
+  libcairo2-dev libmp3lame-dev fonts-dejavu-core fonts-lobster
   clang libclang-rt-dev xvfb xauth xdotool python3
 )
 

@@ -6,6 +6,7 @@
 
 #include "tools/artgen/Assets.h"
 #include "tools/artgen/Kit.h"
+#include "tools/skelart/Motifs.h"
 
 namespace art {
 
@@ -237,43 +238,38 @@ void frog(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-// The owl also hosts the pause dialog, so UiKit shares it.
+// The owl also hosts the pause dialog, so UiKit shares it. It is the
+// dialogs' skeleton owl at rest: the same wings, body and eyes, laid out as
+// its bones hold them (sizes in the skeleton's pixels, y up from its feet).
 void drawOwl(cairo_t* cr, double w, double h) {
-    const Rgba feather = hex(0x8a5a3c);
+    struct Part {
+        const char* motif;
+        double x, y, w, h;
+        const char *c1, *c2;
+        bool mirrored;
+    };
+    static const Part parts[] = {
+        {"owlwing", -52, 50, 52, 92, "#6b4a8c", "#ffcf4a", false},
+        {"owlwing", 52, 50, 52, 92, "#6b4a8c", "#ffcf4a", true},
+        {"owlbody", 0, 73, 124, 146, "#8a63b0", "#f1dcb0", false},
+        {"owleyes", 0, 103, 96, 44, "#ffcf4a", "", false},
+    };
     glow(cr, w * 0.5, h * 0.5, w * 0.5, hex(0xffe6a0, 0.25));
-    // Ear tufts.
-    for (double s : {-1.0, 1.0}) {
-        cairo_move_to(cr, w * (0.5 + s * 0.18), h * 0.2);
-        cairo_line_to(cr, w * (0.5 + s * 0.34), h * 0.05);
-        cairo_line_to(cr, w * (0.5 + s * 0.32), h * 0.3);
-        cairo_close_path(cr);
-        setColor(cr, feather.darker(0.2));
-        cairo_fill(cr);
+    const double s = std::min(w / 170.0, h / 160.0);
+    for (const Part& p : parts) {
+        skel::Hint hint;
+        hint.motif = p.motif;
+        hint.w = static_cast<int>(p.w);
+        hint.h = static_cast<int>(p.h);
+        hint.c1 = p.c1;
+        hint.c2 = p.c2;
+        cairo_save(cr);
+        cairo_translate(cr, w / 2 + p.x * s, h - (h - 150 * s) / 2 - p.y * s);
+        cairo_scale(cr, p.mirrored ? -s : s, s);
+        cairo_translate(cr, -p.w / 2, -p.h / 2);
+        skel::drawMotif(cr, hint);
+        cairo_restore(cr);
     }
-    blob(cr, w * 0.5, h * 0.58, w * 0.33, h * 0.38, feather);
-    blob(cr, w * 0.5, h * 0.68, w * 0.2, h * 0.24, hex(0xe8c9a0));
-    for (double s : {-1.0, 1.0}) {
-        cairo_arc(cr, w * (0.5 + s * 0.14), h * 0.4, w * 0.13, 0, 2 * kPi);
-        setColor(cr, hex(0xf4e4c8));
-        cairo_fill(cr);
-        eye(cr, w * (0.5 + s * 0.14), h * 0.4, w * 0.09);
-    }
-    cairo_move_to(cr, w * 0.46, h * 0.48);
-    cairo_line_to(cr, w * 0.54, h * 0.48);
-    cairo_line_to(cr, w * 0.5, h * 0.57);
-    cairo_close_path(cr);
-    setColor(cr, hex(0xf2a33a));
-    cairo_fill(cr);
-    // A little wizard hat, since it teaches at the school.
-    cairo_move_to(cr, w * 0.3, h * 0.22);
-    cairo_line_to(cr, w * 0.7, h * 0.22);
-    cairo_line_to(cr, w * 0.56, h * 0.0 + 2);
-    cairo_close_path(cr);
-    fillVertical(cr, 0, h * 0.22, hex(0x7a4cff), hex(0x3a1a8a));
-    cairo_new_path(cr);
-    starPath(cr, w * 0.52, h * 0.14, w * 0.045, w * 0.02, 5);
-    setColor(cr, palette::kGold);
-    cairo_fill(cr);
 }
 
 // Night-time magic school hall behind the board.

@@ -80,14 +80,14 @@ Draw dialogBackground(const std::string& title, const Rgba& body,
     return [=](cairo_t* cr, double w, double h) {
         framedPanel(cr, 0, h * 0.06, w, h * 0.94, 40, body);
         if (art) art(cr, w, h);
-        // Title ribbon across the top edge.
-        const double rw = w * 0.7, rh = h * 0.13, rx = (w - rw) / 2;
-        roundRect(cr, rx, 2, rw, rh, rh * 0.4);
-        fillVertical(cr, 0, rh, hex(0xf04a6a), hex(0x9a1a3a));
-        cairo_set_line_width(cr, 4);
-        setColor(cr, palette::kGold);
-        cairo_stroke(cr);
-        outlinedText(cr, title, w / 2, 2 + rh / 2, rh * 0.55, rw * 0.85, hex(0xfff2c0));
+        // The same folded ribbon and headline face as the laid-out dialogs.
+        const double rw = w * 0.8, rh = rw * 110 / 460, rx = (w - rw) / 2;
+        cairo_save(cr);
+        cairo_translate(cr, rx, 0);
+        titleRibbon(cr, rw, rh);
+        cairo_restore(cr);
+        outlinedText(cr, title, w / 2, rh * 0.45, rh * 0.5, rw * 0.6, hex(0xfff2c0), hex(0x4a0a20),
+                     toolkit::Face::Display);
     };
 }
 
@@ -357,44 +357,59 @@ void addDialogs(Catalog& c) {
     // Title screen.
     c.file("newres/kaishijiemian_xunhuan.png", 720, 1280, titleBackdrop);
     c.file("newres/red.png", 130, 130, [](cairo_t* cr, double w, double h) { titleBubble(cr, w, h, 2); });
-    c.file("newres/blue.png", 150, 150, [](cairo_t* cr, double w, double h) { titleBubble(cr, w, h, 0); });
-    c.file("newres/yellow.png", 120, 120, [](cairo_t* cr, double w, double h) { titleBubble(cr, w, h, 3); });
+    // The title places these two from their own sizes: at these they sit
+    // left of the subtitle and right of it, clear of the logo's lettering.
+    c.file("newres/blue.png", 90, 90, [](cairo_t* cr, double w, double h) { titleBubble(cr, w, h, 0); });
+    c.file("newres/yellow.png", 60, 60, [](cairo_t* cr, double w, double h) { titleBubble(cr, w, h, 3); });
     c.file("newres/btn_start.png", 320, 124, textButton("PLAY", hex(0x3ac04a)));
 
     // Shops, lives and revive.
     c.file("newres/btn_close.png", 80, 80, drawCloseButton);
-    c.file("newres/btn_free.png", 260, 100, textButton("FREE", hex(0x2f9cff), Icon::Play));
-    c.file("newres/btn_free1.png", 260, 100, greyed(textButton("FREE", hex(0x2f9cff), Icon::Play)));
+    // Narrower than the other buttons: the coin shop stands it inside its offer.
+    c.file("newres/btn_free.png", 190, 80, textButton("FREE", hex(0x2f9cff), Icon::Play));
+    c.file("newres/btn_free1.png", 190, 80, greyed(textButton("FREE", hex(0x2f9cff), Icon::Play)));
     c.file("newres/btn_1000.png", 260, 100, textButton("1000", hex(0xf0a020), Icon::Coin));
     c.file("newres/btn_buy.png", 260, 100, textButton("BUY", hex(0x3ac04a), Icon::Coin));
-    c.file("newres/btn_buylife.png", 260, 100, textButton("BUY", hex(0xe0304a), Icon::Heart));
+    // Coins buy a full refill of lives.
+    c.file("newres/btn_buylife.png", 260, 100, textButton("5000", hex(0xe0304a), Icon::Coin));
     c.file("newres/btn_video.png", 120, 120, [](cairo_t* cr, double w, double h) {
         drawRoundButton(cr, w, h, hex(0xf04a8a));
         icon(cr, Icon::Play, w / 2, h * 0.4, w * 0.2);
         outlinedText(cr, "FREE", w / 2, h * 0.74, h * 0.2, w * 0.7, hex(0xfff2a0));
     });
     c.file("newres/bg_fuhuo.png", 600, 560,
-           dialogBackground("KEEP GOING?", kPanelBody, [](cairo_t* cr, double w, double h) {
-               glossySphere(cr, w * 0.5, h * 0.36, h * 0.1, kindColor(0));
-               outlinedText(cr, "+5 shots", w * 0.5, h * 0.56, h * 0.07, w * 0.6, hex(0x9dff6a));
+           dialogBackground("Keep going?", kPanelBody, [](cairo_t* cr, double w, double h) {
+               for (int i = 0; i < 3; ++i)
+                   glossySphere(cr, w * (0.38 + 0.12 * i), h * 0.36, h * 0.06, kindColor(i * 2));
+               outlinedText(cr, "+3 shots", w * 0.5, h * 0.53, h * 0.08, w * 0.6, hex(0x9dff6a));
+               outlinedText(cr, "and play on", w * 0.5, h * 0.62, h * 0.045, w * 0.6, hex(0xfff2c0));
            }));
     c.file("newres/bg_life.png", 600, 520,
-           dialogBackground("LIVES", kPanelBody, [](cairo_t* cr, double w, double h) {
-               glow(cr, w * 0.3, h * 0.5, w * 0.25, hex(0xff6a8a, 0.4));
-               drawHeart(cr, w * 0.3, h * 0.5, w * 0.13, hex(0xff3a5a));
+           dialogBackground("Lives", kPanelBody, [](cairo_t* cr, double w, double h) {
+               glow(cr, w * 0.3, h * 0.44, w * 0.22, hex(0xff6a8a, 0.4));
+               drawHeart(cr, w * 0.3, h * 0.44, w * 0.11, hex(0xff3a5a));
+               outlinedText(cr, "+1 every 10 min", w * 0.3, h * 0.66, h * 0.045, w * 0.4, hex(0xfff2c0));
+               outlinedText(cr, "up to 10", w * 0.3, h * 0.73, h * 0.04, w * 0.4, hex(0xd8c8ff));
            }));
     c.file("newres/bg_shop.png", 620, 820,
-           dialogBackground("COINS", kPanelBody, [](cairo_t* cr, double w, double h) {
-               for (int i = 0; i < 4; ++i) {
-                   double y = h * (0.24 + i * 0.17);
-                   roundRect(cr, w * 0.1, y, w * 0.8, h * 0.14, 18);
-                   fillVertical(cr, y, y + h * 0.14, hex(0x3a3490), hex(0x1e1a58));
-                   cairo_new_path(cr);
-                   for (int k = 0; k <= i; ++k) drawCoin(cr, w * (0.2 + k * 0.05), y + h * 0.07, h * 0.035);
-               }
+           dialogBackground("Coins", kPanelBody, [](cairo_t* cr, double w, double h) {
+               // The one offer: 1000 coins for a video; the game stands its
+               // button on the card's right half.
+               outlinedText(cr, "Watch a video for free coins", w / 2, h * 0.36, h * 0.035, w * 0.8,
+                            hex(0xfff2c0));
+               const double top = h * 0.44, bottom = h * 0.72;
+               roundRect(cr, w * 0.06, top, w * 0.88, bottom - top, 24);
+               fillVertical(cr, top, bottom, hex(0x3a3490), hex(0x1e1a58));
+               cairo_set_line_width(cr, 3);
+               setColor(cr, palette::kGold.withAlpha(0.6));
+               cairo_stroke(cr);
+               glow(cr, w * 0.24, h * 0.56, h * 0.12, hex(0xffe080, 0.45));
+               for (int k = 0; k < 5; ++k)
+                   drawCoin(cr, w * (0.18 + 0.03 * (k % 2)), h * (0.62 - 0.03 * k), h * 0.04);
+               outlinedText(cr, "+1000", w * 0.38, h * 0.58, h * 0.05, w * 0.18, palette::kGold);
            }));
     c.file("newres/bg_buyitem.png", 600, 560,
-           dialogBackground("ITEMS", kPanelBody, [](cairo_t* cr, double w, double h) {
+           dialogBackground("Items", kPanelBody, [](cairo_t* cr, double w, double h) {
                for (double y : {0.39, 0.7}) {
                    roundRect(cr, w * 0.06, h * (y - 0.12), w * 0.88, h * 0.24, 20);
                    fillVertical(cr, 0, h, hex(0x3a3490), hex(0x1e1a58));

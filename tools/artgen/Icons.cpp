@@ -37,15 +37,16 @@ void logo(cairo_t* cr, double w, double h) {
     cairo_scale(cr, 1, h / w);
     glow(cr, 0, 0, w * 0.5, hex(0x9a6aff, 0.35));
     cairo_restore(cr);
+    // A gentle arch of the five colours, all of it above the lettering.
     for (int i = 0; i < 5; ++i) {
-        double a = kPi * (1.1 + i * 0.2);
-        glossySphere(cr, w / 2 + w * 0.42 * std::cos(a), h * 0.9 + h * 0.7 * std::sin(a), h * 0.1,
-                     kindColor(i));
+        const double t = (i - 2) / 2.0;
+        glossySphere(cr, w * (0.5 + 0.26 * t), h * (0.12 + 0.06 * t * t), h * 0.085, kindColor(i));
     }
-    outlinedText(cr, "Orbglimmers", w / 2, h * 0.55, h * 0.34, w * 0.92, palette::kGold, hex(0x2a0a4a));
+    outlinedText(cr, "Orbglimmers", w / 2, h * 0.5, h * 0.42, w * 0.92, palette::kGold, hex(0x2a0a4a),
+                 toolkit::Face::Display);
     outlinedText(cr, "a bubble-magic adventure", w / 2, h * 0.84, h * 0.1, w * 0.7, hex(0xd8e8ff),
                  hex(0x2a0a4a));
-    sparkle(cr, w * 0.1, h * 0.35, h * 0.08, {1, 1, 1, 1});
+    sparkle(cr, w * 0.06, h * 0.2, h * 0.08, {1, 1, 1, 1});
     sparkle(cr, w * 0.92, h * 0.62, h * 0.06, {1, 1, 1, 1});
 }
 

@@ -171,10 +171,10 @@ void buttonFace(cairo_t* cr, double x, double y, double w, double h, const Rgba&
 }
 
 void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxW,
-                  const Rgba& fill, const Rgba& outline) {
+                  const Rgba& fill, const Rgba& outline, toolkit::Face face) {
     cairo_save(cr);
     cairo_text_extents_t ext;
-    size = toolkit::fitBoldText(cr, text, size, maxW, ext);
+    size = toolkit::fitBoldText(cr, text, size, maxW, ext, face);
     double x = cx - ext.width / 2 - ext.x_bearing;
     double y = cy - ext.height / 2 - ext.y_bearing;
     cairo_move_to(cr, x, y + size * 0.06);

@@ -54,11 +54,14 @@ void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, d
 void glossySphere(cairo_t* cr, double cx, double cy, double r, const Rgba& base);
 // Gold-framed rounded panel with a night-blue body.
 void framedPanel(cairo_t* cr, double x, double y, double w, double h, double r, const Rgba& body);
+// The red title ribbon with folded tails, filling w x h; every dialog uses it.
+void titleRibbon(cairo_t* cr, double w, double h);
 // Pill button face with gloss and a darker lip.
 void buttonFace(cairo_t* cr, double x, double y, double w, double h, const Rgba& base);
 // Bold text centred on (cx, cy) with a dark outline; shrinks to fit maxW.
 void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxW,
-                  const Rgba& fill, const Rgba& outline = {0.12, 0.05, 0.2, 1});
+                  const Rgba& fill, const Rgba& outline = {0.12, 0.05, 0.2, 1},
+                  toolkit::Face face = toolkit::Face::Text);
 // The five bubble colours, kinds 0..4: blue, green, red, yellow, violet.
 Rgba kindColor(int kind);
 // The faint sign each colour carries so it reads without colour: drop, leaf,

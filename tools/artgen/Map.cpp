@@ -45,10 +45,14 @@ void modeIcon(cairo_t* cr, double w, double h, int mode) {
     const double cx = w / 2, cy = h / 2, r = w * 0.42;
     glow(cr, cx, cy, r * 1.2, {1, 1, 1, 0.25});
     switch (mode) {
-        case 0:  // classic: three bubbles
-            glossySphere(cr, cx - r * 0.45, cy + r * 0.3, r * 0.45, kindColor(0));
-            glossySphere(cr, cx + r * 0.45, cy + r * 0.3, r * 0.45, kindColor(2));
-            glossySphere(cr, cx, cy - r * 0.4, r * 0.45, kindColor(3));
+        case 0:  // classic: a star hanging from the roof, what the level asks to free
+            cairo_move_to(cr, cx - r, cy - r * 0.85);
+            cairo_line_to(cr, cx + r, cy - r * 0.85);
+            cairo_set_line_width(cr, r * 0.2);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            setColor(cr, palette::kGoldDark);
+            cairo_stroke(cr);
+            drawStar(cr, cx, cy + r * 0.12, r * 0.78, true);
             break;
         case 1:  // save: a paw print
             cairo_arc(cr, cx, cy + r * 0.25, r * 0.42, 0, 2 * kPi);
@@ -97,6 +101,23 @@ void modeIcon(cairo_t* cr, double w, double h, int mode) {
     }
 }
 
+// A round button with a bold plus well inside its disc.
+void plusButton(cairo_t* cr, double w, double h, const Rgba& base) {
+    drawRoundButton(cr, w, h, base);
+    const double cx = w / 2, cy = h / 2 - 1, arm = w * 0.2;
+    cairo_move_to(cr, cx - arm, cy);
+    cairo_line_to(cr, cx + arm, cy);
+    cairo_move_to(cr, cx, cy - arm);
+    cairo_line_to(cr, cx, cy + arm);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, w * 0.15);
+    setColor(cr, palette::kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, w * 0.09);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_stroke(cr);
+}
+
 void starRow(cairo_t* cr, double w, double h, int stars) {
     for (int i = 0; i < 3; ++i) {
         const double cx = w * (0.2 + 0.3 * i), cy = h * (i == 1 ? 0.45 : 0.55), r = h * (i == 1 ? 0.46 : 0.4);
@@ -125,14 +146,16 @@ void addMap(Catalog& c) {
     }
     c.file("Map/icon/magischool_icon.png", 48, 48,
            [](cairo_t* cr, double w, double h) { drawBottle(cr, w, h, 2, false); });
-    c.file("Map/add_down.png", 56, 56, [](cairo_t* cr, double w, double h) {
-        drawRoundButton(cr, w, h, hex(0x6a6a7a));
-        outlinedText(cr, "+", w / 2, h / 2 - 2, h * 0.6, 0, {1, 1, 1, 1});
-    });
+    // The two "+" buttons of the map's counters, and the lives one while full.
+    c.file("Map/add.png", 56, 56,
+           [](cairo_t* cr, double w, double h) { plusButton(cr, w, h, hex(0x3a8cff)); });
+    c.file("Map/add_down.png", 56, 56,
+           [](cairo_t* cr, double w, double h) { plusButton(cr, w, h, hex(0x6a6a7a)); });
     c.file("Map/coins.png", 48, 48,
            [](cairo_t* cr, double w, double h) { drawCoin(cr, w / 2, h / 2 - 1, w * 0.42); });
     for (int s = 1; s <= 3; ++s)
-        c.frameAndFile("map_star" + std::to_string(s) + ".png", 84, 34,
+        // Narrow enough to stay within its own stone's stretch of the path.
+        c.frameAndFile("map_star" + std::to_string(s) + ".png", 64, 26,
                        [s](cairo_t* cr, double w, double h) { starRow(cr, w, h, s); });
 }
 

@@ -345,7 +345,7 @@ void trail(cairo_t* cr, const std::vector<Pt>& pts) {
 
 // The stepping stone a level button stands on: a flat rune stone, a little
 // lower than the button so its rim shows around the button's foot.
-void stone(cairo_t* cr, const Pt& p, bool gate, uint64_t seed) {
+void stone(cairo_t* cr, const Pt& p, int level, bool gate, uint64_t seed) {
     Rng rng(seed);
     const double rx = (gate ? 40 : 32) * rng.range(0.94, 1.06), ry = rx * 0.5, cx = p.x, cy = p.y + 12;
     const double tilt = rng.range(-0.12, 0.12);
@@ -378,6 +378,10 @@ void stone(cairo_t* cr, const Pt& p, bool gate, uint64_t seed) {
     cairo_set_line_width(cr, 1.4);
     setColor(cr, rune.withAlpha(0.55));
     cairo_stroke(cr);
+    // The level's number carved in, so a locked stone still tells which it is
+    // (an open level's button covers it).
+    outlinedText(cr, std::to_string(level), cx, cy, ry * 0.9, rx * 1.2, hex(0xe8e4ff, 0.85),
+                 hex(0x1a1434, 0.8));
     for (int k = 0; k < 3; ++k) {
         const double a = rng.range(0, 2 * kPi);
         cairo_arc(cr, cx + rx * 0.92 * std::cos(a), cy + ry * 0.92 * std::sin(a), 1.5, 0, 2 * kPi);
@@ -402,7 +406,8 @@ void mapTile(cairo_t* cr, int tile, const std::vector<Pt>& stones) {
     trail(cr, trailPoints(stones));
     for (size_t i = 0; i < stones.size(); ++i)
         if (stones[i].y > top - 80 && stones[i].y < top + kTileH + 80)
-            stone(cr, stones[i], isGateLevel(static_cast<int>(i) + 1), i * 2654435761u + 3);
+            stone(cr, stones[i], static_cast<int>(i) + 1, isGateLevel(static_cast<int>(i) + 1),
+                  i * 2654435761u + 3);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void ribbon(cairo_t* cr, double w, double h) {
+}  // namespace
+
+void titleRibbon(cairo_t* cr, double w, double h) {
     const double t = h * 0.12, b = h * 0.82;
     // Folded tails behind the band.
     for (double s : {-1.0, 1.0}) {
@@ -41,6 +43,8 @@ void ribbon(cairo_t* cr, double w, double h) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_stroke(cr);
 }
+
+namespace {
 
 void bar(cairo_t* cr, double w, double h, bool fill) {
     roundRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
@@ -73,11 +77,17 @@ void slot(cairo_t* cr, double w, double h) {
 
 void checkBox(cairo_t* cr, double w, double h, bool on) {
     roundRect(cr, 6, 6, w - 12, h - 12, 16);
-    fillVertical(cr, 0, h, hex(0xf0f0ff), hex(0xa0a8d0));
+    if (on)
+        fillVertical(cr, 0, h, hex(0xf0f0ff), hex(0xa0a8d0));
+    else  // a dark well with a faint tick: a box waiting to be ticked
+        fillVertical(cr, 0, h, hex(0x1e1a58), hex(0x3a3490));
     cairo_set_line_width(cr, 4);
-    setColor(cr, palette::kGoldDark);
+    setColor(cr, palette::kGold);
     cairo_stroke(cr);
-    if (on) drawTick(cr, w / 2, h / 2, w * 0.42, hex(0x3ad04a));
+    if (on)
+        drawTick(cr, w / 2, h / 2, w * 0.42, hex(0x3ad04a));
+    else
+        drawTick(cr, w / 2, h / 2, w * 0.42, hex(0xffffff, 0.22));
 }
 
 void arrow(cairo_t* cr, double w, double h, bool right) {
@@ -221,7 +231,7 @@ void addUiKit(Catalog& c) {
     for (const auto& p : panels)
         c.file(p.name, p.w, p.h,
                [body](cairo_t* cr, double w, double h) { framedPanel(cr, 0, 0, w, h, 36, body); });
-    c.file("ui/title_ribbon.png", 460, 110, ribbon);
+    c.file("ui/title_ribbon.png", 460, 110, titleRibbon);
     const struct {
         const char* name;
         uint32_t colour;

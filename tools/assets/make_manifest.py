@@ -183,6 +183,8 @@ def widget_names(widget, out):
     title = widget.get("title")
     if isinstance(title, dict) and title.get("font"):
         out.add(title["font"])
+    # Type faces installed with the system (absolute paths) are no game files.
+    out.difference_update({name for name in out if name.startswith("/")})
     for child in widget.get("children", []):
         if isinstance(child, dict):
             widget_names(child, out)

@@ -32,9 +32,12 @@ void fillVertical(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba
     cairo_pattern_destroy(p);
 }
 
-double fitBoldText(cairo_t* cr, const std::string& text, double size, double maxW,
-                   cairo_text_extents_t& ext) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+double fitBoldText(cairo_t* cr, const std::string& text, double size, double maxW, cairo_text_extents_t& ext,
+                   Face face) {
+    if (face == Face::Display)
+        cairo_select_font_face(cr, "Lobster Two", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD);
+    else
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents(cr, text.c_str(), &ext);
     if (maxW > 0 && ext.width > maxW) {

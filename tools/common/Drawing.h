@@ -26,8 +26,13 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Fills the current path with a top-to-bottom gradient (keeps the path).
 void fillVertical(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom);
-// Selects DejaVu Sans Bold at `size`, smaller when `text` would be wider than
-// maxW (when maxW > 0); returns the size chosen and the text's extents at it.
-double fitBoldText(cairo_t* cr, const std::string& text, double size, double maxW, cairo_text_extents_t& ext);
+// The two type faces: DejaVu Sans Bold for small text, Lobster Two (Debian's
+// fonts-lobster) for the logo and the headlines.
+enum class Face { Text, Display };
+
+// Selects `face` at `size`, smaller when `text` would be wider than maxW
+// (when maxW > 0); returns the size chosen and the text's extents at it.
+double fitBoldText(cairo_t* cr, const std::string& text, double size, double maxW, cairo_text_extents_t& ext,
+                   Face face = Face::Text);
 
 }  // namespace toolkit

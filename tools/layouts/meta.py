@@ -2,6 +2,7 @@
 magic school, tutorial panel, shops and level gates."""
 
 import csv
+import math
 import os
 
 from play import _stars, _title, ranking
@@ -30,9 +31,9 @@ def icon(name, picture, size, pos=(0, 0), children=(), **kw):
     return image(name, picture, pos, children, size=list(size), **kw)
 
 
-def padlock(name, pos):
+def padlock(name, pos, scale=0.9):
     """The padlock hung on a locked picture, placed from its centre."""
-    return image(name, "ui/padlock.png", pos, scale=0.9)
+    return image(name, "ui/padlock.png", pos, scale=scale)
 
 
 # --- level map -----------------------------------------------------------------
@@ -62,14 +63,19 @@ def map_buttons():
     return out
 
 
+# How far past its gate level, along the path, a gate's padlock stands: clear
+# of that level's picture, number and stars, and of the level before it.
+GATE_MARKER_STEP = 56
+
+
 def gate_markers():
-    # Each gate jar stands on the path just before its level.
     spots = map_buttons()
     out = []
     for n, level in enumerate(GATE_LEVELS, start=1):
         if level - 1 < len(spots):
             (x0, y0), (x1, y1) = spots[level - 2], spots[level - 1]
-            pos = ((x0 + x1) / 2, (y0 + y1) / 2 + 10)
+            step = GATE_MARKER_STEP / max(math.hypot(x1 - x0, y1 - y0), 1)
+            pos = (x1 + (x1 - x0) * step, y1 + (y1 - y0) * step + 6)
         else:
             pos = (W / 2, level * 36.0)
         out.append(button("Button_difficulty%d" % n, "ui/padlock.png", pos, tag=4999 + n, z=3))
@@ -98,19 +104,19 @@ def map_level():
     scroll = {"type": "ScrollView", "name": "ScrollView_Select", "size": [W, H], "innerSize": [W, MAP_INNER_H],
               "direction": "vertical", "bounce": False, "children": tiles + gate_markers()}
     life = counter_box("Life", (16, 28), [
-        icon("Life_Light", LIGHT, (110, 110), (44, 40)),
+        icon("Life_Light", LIGHT, (76, 76), (44, 40)),
         image("Image_heart", "ui/heart.png", (44, 40), scale=1.05),
         digits("AtlasLabel_Life_num", "10", (44, 40), "white", scale=0.5),
         text("Full", "Full", (160, 40), size=34, color=GOLD),
         digits("AtlasLabel_minute", "00", (124, 40), "white", scale=0.6, visible=False),
         digits("Colon", ":", (156, 40), "white", scale=0.6, visible=False),
         digits("AtlasLabel_Sec", "00", (188, 40), "white", scale=0.6, visible=False),
-        button("adLife_Button", "ui/button_round.png", (264, 40), title="+", title_size=72, scale=0.5),
+        button("adLife_Button", "Map/add.png", (264, 40)),
     ])
     gold = counter_box("Gold", (404, 28), [
         image("Image_64", "ui/coin.png", (44, 40)),
         bmfont("BitmapLabel_62", "1000", "Golden_label.fnt", (150, 40)),
-        button("addGold_Button", "ui/button_round.png", (264, 40), title="+", title_size=72, scale=0.5),
+        button("addGold_Button", "Map/add.png", (264, 40)),
     ])
     top = layout("Panel_Top", (0, H - 130), (W, 130), [life, gold], z=3)
     children = [scroll, top]
@@ -147,16 +153,19 @@ def booster_row(bitmap_counts):
                  else digits(label[0], "1", (28, 24), "white", scale=0.5))
         slots += [
             button(name, "ui/slot.png", (x, y), children=[icon(name + "_icon", picture, (92, 92))], z=1),
-            icon("lock_prop%d" % k, grey, (100, 100), (x, y), [padlock("lock_prop%d_padlock" % k, (0, -4))], z=2),
+            # A small padlock on the corner leaves the locked booster readable.
+            icon("lock_prop%d" % k, grey, (100, 100), (x, y), [padlock("lock_prop%d_padlock" % k, (-36, 36), 0.6)],
+                 z=2),
             layout("Layer_PropChoice%d" % k, (x + 22, y + 22), (56, 56), [
                 icon("prop%d_choice" % k, "ui/check_on.png", (56, 56), (28, 28), visible=False)],
                    image="ui/check_off.png", scale9=True, capInsets=[20, 20, 50, 50], touch=True, z=3),
-            layout(count_layer, (x + 12, y - 64), (56, 48), [
+            # The count sits on the lower left, off the "+5" of the first picture.
+            layout(count_layer, (x - 68, y - 64), (56, 48), [
                 image("prop%d_num_bg" % k, "ui/button_round.png", (28, 24), scale=0.46), count], touch=True, z=3),
-            layout(empty_layer, (x - 62, y - 100), (124, 40), [
+            layout(empty_layer, (x - 62, y - 134), (124, 40), [
                 image(name + "_price_coin", "ui/coin.png", (22, 20), scale=0.55),
                 text(name + "_price", str(price), (76, 20), size=24, color=GOLD, stroke=2)], visible=False, z=3),
-            text(name + "_caption", caption, (x, y - 126), size=22, stroke=2),
+            text(name + "_caption", caption, (x, y - 80), size=22, stroke=2),
         ]
     return slots
 
@@ -191,7 +200,7 @@ def start_level(potions):
     children = [
         close_button("close", (size[0] / 2 - 42, size[1] / 2 - 40)),
         _title("Level") | {"position": [0, top]},
-        icon("difficult_light", LIGHT, (420, 420), (0, top - 145), opacity=170, z=1),
+        icon("difficult_light", LIGHT, (300, 300), (0, top - 145), opacity=170, z=1),
         *_stars("ui/star_full.png", top - 150),
         text("Text_boosters", "Take boosters along", (0, top - 245), size=26, color=GOLD),
         layout("Prop_Layer", (-270, top - (455 if potions else 480)), (540, 200), booster_row(potions), z=2),
@@ -324,9 +333,9 @@ def coin_shop():
 
 def item_shop():
     panel = dialog_panel("Panel_shop_item", "ui/panel_medium.png", [
-        ribbon("Image_shop_title", "Magic orbs", (0, 225)),
+        ribbon("Image_shop_title", "Magic bubbles", (0, 225)),
         image("Image_shop_item", "newres/reward_rainbow.png", (-160, 20)),
-        text("Text_shop_deal", "3 orbs", (60, 70), size=34, color=GOLD),
+        text("Text_shop_deal", "3 bubbles", (60, 70), size=34, color=GOLD),
         button("Button_shop_buy", "ui/button_gold.png", (60, -20), title="3000", scale=0.7,
                children=[image("Image_shop_coin", "ui/coin.png", (-80, 0), scale=0.8)]),
         button("Button_shop_free", "ui/button_blue.png", (60, -140), title="Free", scale=0.7),

@@ -1,7 +1,7 @@
 """The play screen's layouts: top HUD, bottom booster bar, launcher, the two
 pot layers, and the won and lost dialogs."""
 
-from widgets import (CREAM, GOLD, INK, SHADOW, W, Timeline, bar, bmfont, button, dialog_panel, digits,
+from widgets import (CREAM, GOLD, HEADLINE_FONT, INK, SHADOW, W, Timeline, bar, bmfont, button, dialog_panel, digits,
                      image, layout, layout_file, panel_image, screen_root, text, widget)
 
 HUD_H = 120  # 0.09375 of the screen height; the game scales to it
@@ -15,6 +15,11 @@ POT_MOUTH_Y = POT_BACK_Y + 55 - 22
 GLOW = "Particle/tex/puff.png"  # a soft white light, tinted by the timeline
 
 
+def star_slot(name, pos, scale):
+    return button(name, "ui/star_empty.png", pos, scale=scale, disabled="ui/star_full.png", bright=True,
+                  touch=False, pressed_zoom=0, z=4)
+
+
 def top_hud():
     # Root anchored at its top middle: the game puts it at (W/2, H). The bar
     # leaves the score room for five digits.
@@ -26,14 +31,12 @@ def top_hud():
         image("Image_star_bg", "ui/slot.png", (bar_x + bar_w / 2 + 8, bar_y), scale=0.5, z=3),
         image("Image_star_1_bg", "ui/tick.png", (bar_x - 40, bar_y), scale=0.45, color=[143, 211, 13], z=3),
         image("Image_star_2_bg", "ui/tick.png", (bar_x + 60, bar_y), scale=0.45, color=[143, 211, 13], z=3),
-        button("Button_star_1", "ui/star_full.png", (bar_x - 40, bar_y + 4), scale=0.42, bright=False,
-               touch=False, pressed_zoom=0, z=4),
-        button("Button_star_2", "ui/star_full.png", (bar_x + 60, bar_y + 4), scale=0.42, bright=False,
-               touch=False, pressed_zoom=0, z=4),
-        button("Button_star_3", "ui/star_full.png", (bar_x + bar_w / 2 + 8, bar_y + 4), scale=0.5,
-               bright=False, touch=False, pressed_zoom=0, z=4),
+        # A slot shows an unlit star until the game marks its star earned.
+        star_slot("Button_star_1", (bar_x - 40, bar_y + 4), 0.42),
+        star_slot("Button_star_2", (bar_x + 60, bar_y + 4), 0.42),
+        star_slot("Button_star_3", (bar_x + bar_w / 2 + 8, bar_y + 4), 0.5),
     ]
-    goal_icons = [image(n, p, (196, 78), visible=False, scale=1.1, z=2) for n, p in
+    goal_icons = [image(n, p, (196, 80), visible=False, scale=1.3, z=2) for n, p in
                   (("Image_holes", "Map/classic.png"), ("Image_save", "Map/save.png"),
                    ("Image_ghost", "Map/wheel.png"), ("Image_hit", "Map/hit.png"))]
     children = [
@@ -50,7 +53,9 @@ def top_hud():
         text("Text_score", "Score", (350, 92), size=20, color=GOLD, stroke=2, z=2),
         bmfont("AtlasLabel_scroe", "0", "Golden_label.fnt", (350, 56), z=2),
         image("Image_collect_all", "ui/tick.png", (196, 60), visible=False, z=4),
-        panel_image("Image_roof", "ui/bar_bg.png", (W + 20, 26), (W / 2, -20), inset=18, visible=False),
+        # The roof the classic board hangs from: a thin gold line that
+        # leaves the top row of bubbles uncovered.
+        panel_image("Image_roof", "ui/bar_bg.png", (W + 20, 8), (W / 2, -20), inset=4, visible=False),
     ] + goal_icons + star_bar
     # Written from the bar's bottom-left corner, stored from its anchor.
     for c in children:
@@ -180,7 +185,7 @@ def bubble_counts():
             image(colour + "_ball", "UI_Layout/UI/bubble/win_%s.png" % colour, (48, 78), scale=0.8),
             digits(colour + "_num", "0", (48, 22), "white", scale=0.55),
         ]))
-    return layout("Bubble_Layer", (-264, -205), (528, 120), rows)
+    return layout("Bubble_Layer", (-264, -185), (528, 120), rows)
 
 
 def ranking():
@@ -208,22 +213,24 @@ def _stars(picture_full, y):
 def _title(words):
     # The game anchors "level_num" at its middle left and moves it 35 px on.
     return image("title", "ui/title_ribbon.png", (0, 330), [
-        text("title_text", words, (-30, 8), size=40, color=CREAM, outline=SHADOW),
+        text("title_text", words, (-30, 8), size=40, color=CREAM, outline=SHADOW, font=HEADLINE_FONT),
         digits("level_num", "1", (0, 8), "gold", scale=0.9, anchor=[0, 0.5]),
     ], z=4)
 
 
 def win_dialog():
     panel = dialog_panel("Panel_32", "ui/panel_large.png", [
-        image("bg_light2", "GetProp/show_prop_ligh.png", (0, 200), scale=1.3, opacity=200, z=1),
+        # The light burst fades out inside the panel, under the ribbon.
+        image("bg_light2", "GetProp/show_prop_ligh.png", (0, 200), scale=0.9, opacity=200, z=1),
         _title("Level"),
         *_stars("ui/star_full.png", 190),
-        text("Text_score_caption", "Score", (0, 88), size=28, color=GOLD),
-        text("Label_Score", "0", (0, 34), size=60, color=CREAM, outline=INK, stroke=4),
-        text("Text_collected", "Bubbles collected", (0, -65), size=24, color=GOLD, stroke=2),
+        text("Text_won", "Level complete!", (0, 105), size=46, color=GOLD, stroke=4, font=HEADLINE_FONT),
+        text("Text_score_caption", "Score", (0, 56), size=26, color=GOLD),
+        text("Label_Score", "0", (0, 12), size=56, color=CREAM, outline=INK, stroke=4),
+        text("Text_collected", "Bubbles collected", (0, -48), size=24, color=GOLD, stroke=2),
         bubble_counts(),
-        button("Button_exit", "ui/button_blue.png", (-140, -278), title="Map", scale=0.9),
-        button("Button_start", "ui/button_green.png", (140, -278), title="Next", scale=0.9),
+        button("Button_exit", "ui/button_blue.png", (-125, -255), title="Map", scale=0.8),
+        button("Button_start", "ui/button_green.png", (125, -255), title="Next", scale=0.8),
     ])
     root = screen_root("Panel_win", [panel, ranking()])
     tl = Timeline().anim("Animation1", 0, 40).anim("Animation3", 50, 170)
@@ -231,23 +238,23 @@ def win_dialog():
     tl.key("title", 40, position=(0, 330))
     tl.key("Bubble_Layer", 0, opacity=0).key("Bubble_Layer", 20, opacity=0).key("Bubble_Layer", 40, opacity=255)
     tl.key("Label_Score", 0, scale=0.4).key("Label_Score", 30, scale=1.15).key("Label_Score", 40, scale=1)
-    tl.key("Button_start", 40, scale=0.9).key("Button_start", 110, scale=1.0).key("Button_start", 170, scale=0.9)
+    tl.key("Button_start", 40, scale=0.8).key("Button_start", 110, scale=0.9).key("Button_start", 170, scale=0.8)
     tl.key("title", 50, scale=1).key("title", 110, scale=1.04).key("title", 170, scale=1)
     return layout_file(root, tl)
 
 
 def over_dialog():
     panel = dialog_panel("Panel_65", "ui/panel_large.png", [
-        image("bg_light2", "GetProp/show_prop_ligh.png", (0, 170), scale=1.2, opacity=110, color=[140, 150, 255],
+        image("bg_light2", "GetProp/show_prop_ligh.png", (0, 170), scale=0.9, opacity=110, color=[140, 150, 255],
               z=1),
         _title("Level"),
         image("Image_Xin", "ui/heart.png", (0, 175), scale=2.2, color=[170, 160, 200], z=2),
-        text("Text_lost", "Out of orbs!", (0, 64), size=46, color=GOLD, stroke=4),
-        text("Text_try", "The cauldrons keep your catch. Try again?", (0, 10), size=24, stroke=2),
-        text("Text_collected", "Bubbles collected", (0, -65), size=24, color=GOLD, stroke=2),
+        text("Text_lost", "Not this time!", (0, 64), size=46, color=GOLD, stroke=4, font=HEADLINE_FONT),
+        text("Text_try", "Your catch is kept. Try again?", (0, 14), size=26, stroke=2),
+        text("Text_collected", "Bubbles collected", (0, -48), size=24, color=GOLD, stroke=2),
         bubble_counts(),
-        button("Button_exit", "ui/button_blue.png", (-140, -278), title="Map", scale=0.9),
-        button("Button_start", "ui/button_green.png", (140, -278), title="Retry", scale=0.9),
+        button("Button_exit", "ui/button_blue.png", (-125, -255), title="Map", scale=0.8),
+        button("Button_start", "ui/button_green.png", (125, -255), title="Retry", scale=0.8),
     ])
     return layout_file(screen_root("Panel_over", [panel, ranking()]))
 

@@ -9,6 +9,11 @@ a bottom-left anchored layout from its bottom-left corner.
 
 W, H = 720, 1280
 
+# The two faces (Debian's fonts-dejavu-core and fonts-lobster): bold DejaVu
+# for every button, Lobster Two for the headlines on the ribbons.
+BUTTON_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+HEADLINE_FONT = "/usr/share/fonts/opentype/lobster/lobster.otf"
+
 # Sizes of the pictures the layouts use, in pixels. Needed where a child or a
 # timeline key is placed inside a widget that takes its size from its picture.
 PICTURES = {
@@ -117,7 +122,7 @@ def digits(name, words, pos=(0, 0), colour="white", **kw):
 def button(name, picture, pos=(0, 0), title=None, title_size=34, children=(), pressed_zoom=0.08, **kw):
     d = widget("Button", name, pos, normal=picture, pressedZoom=pressed_zoom, children=children, **kw)
     if title:
-        d["title"] = {"text": title, "fontSize": title_size, "color": [255, 255, 255]}
+        d["title"] = {"text": title, "font": BUTTON_FONT, "fontSize": title_size, "color": [255, 255, 255]}
     return d
 
 
@@ -131,7 +136,8 @@ def close_button(name, pos):
 
 def ribbon(name, words, pos, size=44, width=None, **kw):
     """The gold title ribbon with its caption centred on the cloth."""
-    caption = text(name + "_text", words, (0, 8), size=size, color=CREAM, outline=SHADOW, stroke=3)
+    caption = text(name + "_text", words, (0, 8), size=size, color=CREAM, outline=SHADOW, stroke=3,
+                   font=HEADLINE_FONT)
     if width:
         return panel_image(name, "ui/title_ribbon.png", (width, 110), pos, [caption], inset=60, z=3, **kw)
     return image(name, "ui/title_ribbon.png", pos, [caption], z=3, **kw)

@@ -11,6 +11,7 @@ the game) that tells og_skelart what to draw for every picture it names.
 
 import argparse
 import json
+import math
 import os
 import sys
 
@@ -127,14 +128,51 @@ DECORATION_PARTICLES = [
 ]
 
 
+# Where the map puts things, in the scroll view's coordinates: a decoration
+# at its row's y on its page less 245; the level buttons as below.
+DECORATION_DROP = 245
+PAGE_HEIGHT = 1280
+
+
+def button_y(index, y, page):
+    if page == 9:
+        top = 10895
+    elif page == 7:
+        top = 8956 if index <= 100 else 8941
+    elif page == 8:
+        top = 10236 if index <= 100 else 9746
+    else:
+        top = page * PAGE_HEIGHT - 4 - (245 if index > 100 else 0)
+    return top - y - 29
+
+
+def map_buttons():
+    path = os.path.join(DEFAULT_RES, "CSV", "LevelMapData.csv")
+    with open(path) as f:
+        rows = [line.rstrip(",\n").split(",") for line in f.readlines()[2:]]
+    return [(float(r[1]) + 33.5, button_y(i, float(r[2]), int(r[3]))) for i, r in enumerate(rows) if len(r) >= 4]
+
+
+def clear_spot(x, wanted_y, page):
+    """The row y nearest `wanted_y` that keeps a decoration at x furthest
+    from the level buttons, so none covers a button's picture or number."""
+    buttons = map_buttons()
+
+    def room(y):
+        at = y + (page - 1) * PAGE_HEIGHT - DECORATION_DROP
+        return min(math.hypot(bx - x, by - at) for bx, by in buttons)
+
+    return max(range(300, 1200, 10), key=lambda y: (min(room(y), 150), -abs(y - wanted_y)))
+
+
 def env_rows():
     rows = []
     for page in range(1, 8):
         a = DECORATION_SKELETONS[(2 * page) % 5]
         b = DECORATION_SKELETONS[(2 * page + 1) % 5]
         p = DECORATION_PARTICLES[page % 3]
-        rows.append((a[0], a[1], "Animation1", 96, 330 + 40 * (page % 3), 1, page))
-        rows.append((b[0], b[1], "Animation1", 628, 900 - 50 * (page % 2), 1, page))
+        rows.append((a[0], a[1], "Animation1", 96, clear_spot(96, 330 + 40 * (page % 3), page), 1, page))
+        rows.append((b[0], b[1], "Animation1", 628, clear_spot(628, 900 - 50 * (page % 2), page), 1, page))
         rows.append((p[0], p[1], "", 360, 640, 2, page))
     return rows
 
