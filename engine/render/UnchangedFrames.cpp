@@ -14,28 +14,29 @@ void UnchangedFrames::endFrame() {
         ++skipped_;
         return;
     }
-    size_t shared = comparable ? sharedHead(current_, shown_) : 0;
-    if (!comparable || !drawPart(shared)) drawWhole(shared);
+    Color4B a = current_.clear(), b = shown_.clear();
+    bool sameStart = comparable && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    size_t shared = sameStart ? sharedHead(current_, shown_) : 0;
+    if (!sameStart || !drawPart(shared)) drawWhole(shared, sameStart && shared >= backdropAt_);
     std::swap(current_, shown_);
     shownSize_ = size;
     valid_ = true;
 }
 
 // The backdrop is saved where the frames stop sharing commands (or before,
-// where the backend can stop between them).
-void UnchangedFrames::drawWhole(size_t shared) {
+// where the backend can stop between them); the one saved before serves
+// as long as it holds the same commands.
+void UnchangedFrames::drawWhole(size_t shared, bool backdropHolds) {
     size_t at = shared;
     while (at > 0 && !current_.cleanBreakBefore(at)) --at;
-    current_.replay(inner_, at);
+    current_.replay(inner_, backdropHolds && at == backdropAt_ ? FrameRecord::kNoSave : at);
     backdropAt_ = at;
 }
 
 bool UnchangedFrames::drawPart(size_t shared) {
     OutputMapping mapping;
     PixelBox area;
-    Color4B a = current_.clear(), b = shown_.clear();
-    bool sameClear = a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    if (!sameClear || !inner_.redrawsInPart(mapping, area) || shared < backdropAt_) return false;
+    if (!inner_.redrawsInPart(mapping, area) || shared < backdropAt_) return false;
     // More shared than the backdrop holds: a whole frame saves a deeper one.
     size_t deeper = shared;
     while (deeper > backdropAt_ && !current_.cleanBreakBefore(deeper)) --deeper;

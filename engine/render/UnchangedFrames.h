@@ -58,7 +58,7 @@ private:
     bool lastPassed_ = false;
     uint64_t skipped_ = 0, inPart_ = 0;
 
-    void drawWhole(size_t shared);
+    void drawWhole(size_t shared, bool backdropHolds);
     // False when the frame is to be drawn whole.
     bool drawPart(size_t shared);
 };
