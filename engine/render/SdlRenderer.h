@@ -16,6 +16,9 @@
 // clip rectangle; any other draws the stencil and the clipped content into
 // their own target textures and combines them with the background on the
 // CPU, which favours being right on every backend over being fast.
+// Software outputs keep their picture between frames, so a frame can be
+// redrawn in part: from a backdrop saved part way through an earlier frame,
+// inside one region (the clip rectangle), showing that region alone.
 // Required for: windowed runs, screenshots, the renderer tests and bench.
 #pragma once
 
