@@ -1,17 +1,23 @@
 #include "engine/app/HeadlessRunner.h"
 
+#include "engine/app/RedrawCheck.h"
 #include "engine/core/WallClock.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Director.h"
 
 namespace eng {
 
-HeadlessRunner::HeadlessRunner() = default;
-HeadlessRunner::~HeadlessRunner() = default;
+HeadlessRunner::HeadlessRunner(bool checkRedraw)
+    : redrawCheck_(checkRedraw ? std::make_unique<RedrawCheck>() : nullptr) {}
+
+HeadlessRunner::~HeadlessRunner() {
+    if (redrawCheck_) redrawCheck_->report();
+}
 
 bool HeadlessRunner::frame() {
     WallClock::advance(kFrameDt);
     Director::getInstance().stepFrame(kFrameDt);
+    if (redrawCheck_) redrawCheck_->frame();
     return true;
 }
 

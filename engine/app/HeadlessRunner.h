@@ -1,6 +1,8 @@
 // Runs frames back to back with a fixed dt of 1/40 s: no window, no audio
 // device, no pacing. A pinned wall clock moves on with simulated time.
 // Pictures come from an offscreen software renderer made on first request.
+// Checking redraws, each frame is also drawn whole and in part and the two
+// compared; the count goes to standard error at the end.
 #pragma once
 
 #include <memory>
@@ -9,6 +11,7 @@
 
 namespace eng {
 
+class RedrawCheck;
 class SdlRenderer;
 
 class HeadlessRunner final : public FrameLoop {
@@ -18,7 +21,7 @@ public:
     static constexpr int kCaptureWidth = 720;
     static constexpr int kCaptureHeight = 1280;
 
-    HeadlessRunner();
+    explicit HeadlessRunner(bool checkRedraw = false);
     ~HeadlessRunner() override;
 
     bool frame() override;
@@ -28,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<SdlRenderer> offscreen_;
+    std::unique_ptr<RedrawCheck> redrawCheck_;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/render/FrameRecord.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/res/Texture.h"
@@ -26,6 +27,26 @@ void FrameRecord::begin(Color4B clear) {
     commands_.clear();
     vertices_.clear();
     indices_.clear();
+    open_.clear();
+}
+
+void FrameRecord::add(Command c) {
+    c.depth = uint16_t(std::min<size_t>(open_.size(), UINT16_MAX));
+    c.onStencil = !open_.empty() && open_.back();
+    switch (c.kind) {
+        case Kind::Triangles:
+            break;
+        case Kind::BeginStencil:
+            open_.push_back(true);
+            break;
+        case Kind::BeginClipContent:
+            if (!open_.empty()) open_.back() = false;
+            break;
+        case Kind::EndClip:
+            if (!open_.empty()) open_.pop_back();
+            break;
+    }
+    commands_.push_back(c);
 }
 
 void FrameRecord::addTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
@@ -41,7 +62,7 @@ void FrameRecord::addTriangles(const Texture* texture, const Vertex* vertices, i
     c.indexCount = uint32_t(indexCount);
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
-    commands_.push_back(c);
+    add(c);
 }
 
 void FrameRecord::addBeginStencil(bool inverted, float alphaThreshold) {
@@ -49,25 +70,90 @@ void FrameRecord::addBeginStencil(bool inverted, float alphaThreshold) {
     c.kind = Kind::BeginStencil;
     c.inverted = inverted;
     c.alphaThreshold = alphaThreshold;
-    commands_.push_back(c);
+    add(c);
 }
 
 void FrameRecord::addBeginClipContent() {
     Command c;
     c.kind = Kind::BeginClipContent;
-    commands_.push_back(c);
+    add(c);
 }
 
 void FrameRecord::addEndClip() {
     Command c;
     c.kind = Kind::EndClip;
-    commands_.push_back(c);
+    add(c);
 }
 
 bool FrameRecord::Command::sameAs(const Command& o) const {
     return kind == o.kind && blend == o.blend && inverted == o.inverted &&
            std::memcmp(&alphaThreshold, &o.alphaThreshold, sizeof alphaThreshold) == 0 &&
-           textureId == o.textureId && vertexCount == o.vertexCount && indexCount == o.indexCount;
+           textureId == o.textureId && vertexCount == o.vertexCount && indexCount == o.indexCount &&
+           onStencil == o.onStencil && depth == o.depth;
+}
+
+bool FrameRecord::sameCommand(size_t i, const FrameRecord& other, size_t j) const {
+    const Command &a = commands_[i], &b = other.commands_[j];
+    return a.sameAs(b) && sameBits(vertices_, a.firstVertex, other.vertices_, b.firstVertex, a.vertexCount) &&
+           sameBits(indices_, a.firstIndex, other.indices_, b.firstIndex, a.indexCount);
+}
+
+bool FrameRecord::drawsOnPicture(size_t i) const {
+    return commands_[i].kind == Kind::Triangles && !commands_[i].onStencil;
+}
+
+bool FrameRecord::cleanBreakBefore(size_t i) const {
+    if (i == 0) return true;
+    if (i > commands_.size()) return false;
+    if (i == commands_.size()) return open_.empty();
+    const Command &before = commands_[i - 1], &c = commands_[i];
+    if (c.kind == Kind::BeginStencil) return c.depth == 0;
+    if (c.kind != Kind::Triangles || c.onStencil) return false;
+    if (before.kind != Kind::Triangles) return true;
+    return before.textureId != c.textureId || before.blend != c.blend;
+}
+
+bool FrameRecord::sampledAsBox(size_t i) const {
+    const Command& c = commands_[i];
+    if (c.kind != Kind::Triangles || c.textureId == 0) return false;
+    const Vertex* v = vertices_.data() + c.firstVertex;
+    bool visible = false;
+    for (uint32_t k = 0; k < c.vertexCount; ++k) visible |= v[k].color.a != 0;
+    if (!visible) return false;
+    const int* index = indices_.data() + c.firstIndex;
+    for (uint32_t t = 0; t + 2 < c.indexCount; t += 3) {
+        bool across = false, down = false;
+        for (int e = 0; e < 3; ++e) {
+            int a = index[t + e], b = index[t + (e + 1) % 3];
+            if (a < 0 || b < 0 || uint32_t(a) >= c.vertexCount || uint32_t(b) >= c.vertexCount) return true;
+            across |= v[a].pos.y == v[b].pos.y;
+            down |= v[a].pos.x == v[b].pos.x;
+        }
+        if (across && down) return true;
+    }
+    return false;
+}
+
+PixelBox FrameRecord::bounds(size_t i, const OutputMapping& m) const {
+    const Command& c = commands_[i];
+    if (c.kind != Kind::Triangles) return {};
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (uint32_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) {
+        float x = vertices_[v].pos.x * m.scale.x, y = m.flipY - vertices_[v].pos.y * m.scale.y;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    // Far off or not a number: anything may be touched.
+    constexpr float kFar = float(1 << 22);
+    if (!(minX > -kFar && maxX < kFar && minY > -kFar && maxY < kFar))
+        return {-(1 << 22), -(1 << 22), 1 << 23, 1 << 23};
+    // Backends round boxes and turned pictures' outlines by a pixel or so.
+    constexpr int kMargin = 2;
+    int x0 = int(std::floor(minX)) - kMargin, y0 = int(std::floor(minY)) - kMargin;
+    int x1 = int(std::ceil(maxX)) + kMargin, y1 = int(std::ceil(maxY)) + kMargin;
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 bool FrameRecord::operator==(const FrameRecord& other) const {
@@ -80,26 +166,51 @@ bool FrameRecord::operator==(const FrameRecord& other) const {
            sameBits(indices_, 0, other.indices_, 0, indices_.size());
 }
 
-void FrameRecord::replay(Renderer& renderer) const {
+void FrameRecord::replay(Renderer& renderer, size_t saveAt) const {
     renderer.beginFrame(clear_);
-    for (const Command& c : commands_) {
-        switch (c.kind) {
-            case Kind::Triangles:
-                renderer.drawTriangles(c.texture, vertices_.data() + c.firstVertex, int(c.vertexCount),
-                                       indices_.data() + c.firstIndex, int(c.indexCount), c.blend);
-                break;
-            case Kind::BeginStencil:
-                renderer.beginStencil(c.inverted, c.alphaThreshold);
-                break;
-            case Kind::BeginClipContent:
-                renderer.beginClipContent();
-                break;
-            case Kind::EndClip:
-                renderer.endClip();
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        if (i == saveAt) renderer.saveBackdrop();
+        issue(renderer, commands_[i]);
+    }
+    if (saveAt == commands_.size()) renderer.saveBackdrop();
+    renderer.endFrame();
+}
+
+void FrameRecord::replayPart(Renderer& renderer, size_t first, const PixelBox& region) const {
+    renderer.beginFrameInside(region);
+    // The clips still open at `first` are opened again, stencils and all.
+    std::vector<size_t> open;
+    for (size_t i = 0; i < first && i < commands_.size(); ++i) {
+        if (commands_[i].kind == Kind::BeginStencil) open.push_back(i);
+        if (commands_[i].kind == Kind::EndClip && !open.empty()) open.pop_back();
+    }
+    for (size_t start : open)
+        for (size_t i = start; i < first; ++i) {
+            issue(renderer, commands_[i]);
+            if (commands_[i].kind == Kind::BeginClipContent &&
+                commands_[i].depth == commands_[start].depth + 1)
                 break;
         }
-    }
+    for (size_t i = first; i < commands_.size(); ++i) issue(renderer, commands_[i]);
     renderer.endFrame();
+}
+
+void FrameRecord::issue(Renderer& renderer, const Command& c) const {
+    switch (c.kind) {
+        case Kind::Triangles:
+            renderer.drawTriangles(c.texture, vertices_.data() + c.firstVertex, int(c.vertexCount),
+                                   indices_.data() + c.firstIndex, int(c.indexCount), c.blend);
+            break;
+        case Kind::BeginStencil:
+            renderer.beginStencil(c.inverted, c.alphaThreshold);
+            break;
+        case Kind::BeginClipContent:
+            renderer.beginClipContent();
+            break;
+        case Kind::EndClip:
+            renderer.endClip();
+            break;
+    }
 }
 
 }  // namespace eng

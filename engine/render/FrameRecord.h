@@ -3,12 +3,15 @@
 // all). Textures are named by id, which no other texture ever takes, so a
 // record stays comparable after its textures are gone; it is replayed only
 // in the frame that made it, while they are alive.
+// Commands can be compared one by one and a frame replayed in part, which
+// lets a backend that keeps its picture redraw only what changed.
 // Required for: UnchangedFrames.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/OutputPixels.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -24,9 +27,32 @@ public:
 
     // Same commands with the same values, bit for bit.
     bool operator==(const FrameRecord& other) const;
-    // Issues the whole frame, beginFrame to endFrame, into `renderer`.
-    void replay(Renderer& renderer) const;
+    // Issues the whole frame, beginFrame to endFrame, into `renderer`; the
+    // backend saves its picture just before command `saveAt` when that is
+    // at most size().
+    static constexpr size_t kNoSave = size_t(-1);
+    void replay(Renderer& renderer, size_t saveAt = kNoSave) const;
+    // Issues commands from `first` on into a frame begun inside `region`,
+    // after opening again the clips open before `first`.
+    void replayPart(Renderer& renderer, size_t first, const PixelBox& region) const;
     bool empty() const { return commands_.empty(); }
+    size_t size() const { return commands_.size(); }
+    Color4B clear() const { return clear_; }
+
+    // Command `i` here and command `j` of `other`, vertices included.
+    bool sameCommand(size_t i, const FrameRecord& other, size_t j) const;
+    // Triangles that land on the picture itself, not on a clip's stencil.
+    bool drawsOnPicture(size_t i) const;
+    // Command `i` starts a clip or draws on the picture, and no backend
+    // batch can join it to the command before.
+    bool cleanBreakBefore(size_t i) const;
+    // Whether cutting command `i` at a clip edge can change the pixels left:
+    // a visible textured box along the axes, which a backend may scale as
+    // a whole picture, sampling it from the cut on. Turned pictures, plain
+    // colours and invisible draws are filled pixel by pixel.
+    bool sampledAsBox(size_t i) const;
+    // The output pixels command `i` may touch (with a margin for rounding).
+    PixelBox bounds(size_t i, const OutputMapping& mapping) const;
 
 private:
     enum class Kind : uint8_t { Triangles, BeginStencil, BeginClipContent, EndClip };
@@ -34,6 +60,9 @@ private:
         Kind kind = Kind::Triangles;
         BlendMode blend = BlendMode::Alpha;
         bool inverted = false;
+        bool onStencil = false;
+        // Clips open before this command.
+        uint16_t depth = 0;
         float alphaThreshold = 1.f;
         uint64_t textureId = 0;
         const Texture* texture = nullptr;
@@ -42,7 +71,12 @@ private:
         bool sameAs(const Command& other) const;
     };
 
+    void add(Command c);
+    void issue(Renderer& renderer, const Command& c) const;
+
     Color4B clear_{0, 0, 0, 255};
+    // Per open clip: whether its stencil is being drawn.
+    std::vector<bool> open_;
     std::vector<Command> commands_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

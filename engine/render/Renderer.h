@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/render/OutputPixels.h"
 
 namespace eng {
 
@@ -45,6 +46,21 @@ public:
     virtual bool readPixels(Image& out) = 0;
     // Output size in real pixels.
     virtual Size outputSize() const = 0;
+
+    // Redrawing part of a frame, for backends whose output keeps its
+    // picture: while drawing a frame, saveBackdrop() keeps the picture as
+    // drawn so far; beginFrameInside() then starts a frame from that
+    // picture inside `region` only (output pixels of the design area), the
+    // rest of the output left as the last frame made it, and endFrame()
+    // shows that region alone. False when the backend cannot, or when
+    // nothing was saved yet; `mapping` is how design pixels land.
+    virtual bool redrawsInPart(OutputMapping& mapping, PixelBox& area) const {
+        (void)mapping;
+        (void)area;
+        return false;
+    }
+    virtual void saveBackdrop() {}
+    virtual void beginFrameInside(const PixelBox& region) { (void)region; }
 
     // Frame statistics (draw calls and triangles of the last frame).
     virtual uint32_t drawCalls() const { return 0; }

@@ -21,8 +21,9 @@ SDL_BlendMode toSdl(BlendMode mode) {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SDL_Texture* makeTarget(SDL_Renderer* renderer, int w, int h, SDL_TextureAccess access) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+SDL_Texture* makeTarget(SDL_Renderer* renderer, int w, int h, SDL_TextureAccess access,
+                        Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, format, access, w, h);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     return t;
 }
@@ -131,6 +132,8 @@ SDL_Texture* SdlRenderer::sdlTexture(const Texture& texture) { return textures_-
 void SdlRenderer::releaseTargets() {
     destroy(frame_);
     destroy(scratch_);
+    destroy(backdrop_);
+    backdropSaved_ = false;
     for (ClipTargets& t : clipTargets_) {
         destroy(t.stencil);
         destroy(t.content);
@@ -140,7 +143,7 @@ void SdlRenderer::releaseTargets() {
 
 // ---- frame ------------------------------------------------------------------
 
-void SdlRenderer::beginFrame(Color4B clear) {
+void SdlRenderer::startFrame() {
     textures_->sweep();
     SDL_SetRenderTarget(renderer_, nullptr);
     placeDesignArea();
@@ -159,9 +162,49 @@ void SdlRenderer::beginFrame(Color4B clear) {
     batchIndices_.clear();
     drawCalls_ = triangles_ = 0;
     inFrame_ = true;
+}
+
+void SdlRenderer::beginFrame(Color4B clear) {
+    part_.reset();
+    startFrame();
     selectTarget();
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+}
+
+bool SdlRenderer::redrawsInPart(OutputMapping& mapping, PixelBox& area) const {
+    if (!software_ || !backdropSaved_ || frame_) return false;
+    mapping = {{scaleX_, scaleY_}, float(outH_)};
+    area = {0, 0, outW_, outH_};
+    return true;
+}
+
+// Read straight into the streaming texture's own pixels.
+void SdlRenderer::saveBackdrop() {
+    backdropSaved_ = false;
+    if (!inFrame_ || !software_ || outW_ <= 0 || outH_ <= 0) return;
+    // Only a clip rectangle can be set up again without its content.
+    for (const ClipLevel& level : clips_)
+        if (!level.rect || level.drawingStencil) return;
+    flush();
+    Uint32 format =
+        surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
+    if (!backdrop_) backdrop_ = makeTarget(renderer_, outW_, outH_, SDL_TEXTUREACCESS_STREAMING, format);
+    void* pixels = nullptr;
+    int pitch = 0;
+    backdropSaved_ = backdrop_ && SDL_LockTexture(backdrop_, nullptr, &pixels, &pitch) == 0;
+    if (!backdropSaved_) return;
+    backdropSaved_ = SDL_RenderReadPixels(renderer_, nullptr, format, pixels, pitch) == 0;
+    SDL_UnlockTexture(backdrop_);
+}
+
+void SdlRenderer::beginFrameInside(const PixelBox& region) {
+    if (!backdropSaved_) return;
+    startFrame();
+    part_ = region.intersect({0, 0, outW_, outH_});
+    selectTarget();
+    SDL_Rect box{part_->x, part_->y, part_->w, part_->h};
+    SDL_RenderCopy(renderer_, backdrop_, &box, &box);
 }
 
 void SdlRenderer::endFrame() {
@@ -170,6 +213,8 @@ void SdlRenderer::endFrame() {
     flush();
     if (surface_)
         SDL_RenderFlush(renderer_);
+    else if (part_)
+        presentPart();
     else
         present();
     lastDrawCalls_ = drawCalls_;
@@ -216,6 +261,13 @@ void SdlRenderer::present() {
         SDL_RenderCopy(renderer_, frame_, nullptr, &box);
     }
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::presentPart() {
+    SDL_RenderFlush(renderer_);
+    if (part_->empty()) return;
+    SDL_Rect shown{area_.x + part_->x, area_.y + part_->y, part_->w, part_->h};
+    SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), &shown, 1);
 }
 
 Image SdlRenderer::withBars(Image picture) const {
@@ -398,8 +450,10 @@ void SdlRenderer::setTarget(SDL_Texture* target) {
     const ClipLevel* innermost = nullptr;
     for (const ClipLevel& level : clips_)
         if (level.rect) innermost = &level;
-    if (target == frame_ && innermost) {
-        SDL_Rect box{innermost->box.x, innermost->box.y, innermost->box.w, innermost->box.h};
+    if (target == frame_ && (innermost || part_)) {
+        PixelBox within = innermost ? innermost->box : PixelBox{0, 0, outW_, outH_};
+        if (part_) within = within.intersect(*part_);
+        SDL_Rect box{within.x, within.y, within.w, within.h};
         SDL_RenderSetClipRect(renderer_, &box);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -408,7 +462,7 @@ void SdlRenderer::setTarget(SDL_Texture* target) {
 
 bool SdlRenderer::insideEmptyRectangle() const {
     for (const ClipLevel& level : clips_)
-        if (level.rect && level.box.empty()) return true;
+        if (level.rect && (level.box.empty() || (part_ && !level.box.overlaps(*part_)))) return true;
     return false;
 }
 

@@ -16,10 +16,14 @@
 // clip rectangle; any other draws the stencil and the clipped content into
 // their own target textures and combines them with the background on the
 // CPU, which favours being right on every backend over being fast.
+// Software outputs keep their picture between frames, so a frame can be
+// redrawn in part: from a backdrop saved part way through an earlier frame,
+// inside one region (the clip rectangle), showing that region alone.
 // Required for: windowed runs, screenshots, the renderer tests and bench.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +72,10 @@ public:
     // The last finished frame, bars included; false before the first one,
     // while a frame is being drawn, and when it cannot be read back.
     bool readPixels(Image& out) override;
+    // Software outputs keep their picture, so they redraw in part.
+    bool redrawsInPart(OutputMapping& mapping, PixelBox& area) const override;
+    void saveBackdrop() override;
+    void beginFrameInside(const PixelBox& region) override;
     // Offscreen and software outputs keep their last frame readable; an
     // accelerated window's frame only while kept (drawn through a texture,
     // which costs a copy a frame), from the next frame on.
@@ -127,9 +135,12 @@ private:
     bool matchCopies(const Texture& texture, size_t indexMark);
     void copyQuad(SDL_Texture* texture, const QuadCopy& q);
     void flush();
+    void startFrame();
     void selectTarget();
     void placeDesignArea();
     void present();
+    // Shows the part frame's region only.
+    void presentPart();
     // The design area's picture inside black bars of the whole output.
     Image withBars(Image picture) const;
     // The innermost clip that has targets; `discard` is set when the draw
@@ -173,6 +184,11 @@ private:
     // can be read back after it was presented.
     SDL_Texture* frame_ = nullptr;
     bool keepFrame_ = false;
+    // The picture saved part way through a frame, in the output's format,
+    // and the only region a part frame draws and shows.
+    SDL_Texture* backdrop_ = nullptr;
+    bool backdropSaved_ = false;
+    std::optional<PixelBox> part_;
     // Per clip depth, sized to the output; kept between frames.
     std::vector<ClipTargets> clipTargets_;
     SDL_Texture* scratch_ = nullptr;

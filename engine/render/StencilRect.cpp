@@ -25,13 +25,6 @@ bool opaqueEnough(const Vertex* vertices, int vertexCount, bool textured, const 
 
 }  // namespace
 
-PixelBox PixelBox::intersect(const PixelBox& o) const {
-    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
-    int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 std::optional<PixelBox> rectangleStencil(const Vertex* vertices, int vertexCount, const int* indices,
                                          int indexCount, bool textured, const ClipRule& rule,
                                          const OutputMapping& mapping) {

@@ -8,22 +8,10 @@
 #include <optional>
 
 #include "engine/render/ClipComposite.h"
+#include "engine/render/OutputPixels.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
-
-struct PixelBox {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool empty() const { return w <= 0 || h <= 0; }
-    PixelBox intersect(const PixelBox& other) const;
-    bool operator==(const PixelBox&) const = default;
-};
-
-// Design pixels to output pixels: x * scale.x, flipY - y * scale.y.
-struct OutputMapping {
-    Vec2 scale{1.f, 1.f};
-    float flipY = 0.f;
-};
 
 // The output pixels the draw would cover (as SDL's software renderer
 // fills such a box), when it is two triangles making

@@ -1,14 +1,13 @@
-// Stands in front of a window's renderer and passes a frame on only when it
-// differs from the last one passed on: an idle screen then costs neither
+// Stands in front of a window's renderer and passes a frame on only where
+// it differs from the last one passed on: an idle screen then costs neither
 // drawing nor presenting, and the window keeps showing the same picture.
-// A frame is held until its end, compared command for command with the
-// last one, and replayed into the backend when anything differs, when the
-// backend's output changed size, or after invalidate() (the window lost
-// its contents, a picture is to be read back).
-// PENDING(partial redraw): a changed frame is drawn whole. Drawing only
-// the changed rectangles through the clip rectangle would move the samples
-// of SDL's scaled copies where the rectangle cuts them, so it needs
-// copies cut to match before it can give the full frame's pixels.
+// A frame is held until its end and compared command for command with the
+// last one. A backend that keeps its picture saves it after the commands
+// the two frames share from the start (the backdrop) and later redraws,
+// from that picture, only the region where the frames differ; otherwise,
+// when the backend's output changed size, or after invalidate() (the
+// window lost its contents, a picture is to be read back), the frame is
+// drawn whole.
 // Required for: the windowed loop.
 #pragma once
 
@@ -27,6 +26,8 @@ public:
     void invalidate() { valid_ = false; }
     // Frames left out since construction.
     uint64_t framesSkipped() const { return skipped_; }
+    // Frames drawn in part since construction.
+    uint64_t framesInPart() const { return inPart_; }
     // Whether the last frame was passed on.
     bool lastFramePassed() const { return lastPassed_; }
 
@@ -51,9 +52,15 @@ private:
     Renderer& inner_;
     FrameRecord current_, shown_;
     Size shownSize_;
+    // Commands of the shown frame kept in the backend's backdrop.
+    size_t backdropAt_ = 0;
     bool valid_ = false;
     bool lastPassed_ = false;
-    uint64_t skipped_ = 0;
+    uint64_t skipped_ = 0, inPart_ = 0;
+
+    void drawWhole(size_t shared, bool backdropHolds);
+    // False when the frame is to be drawn whole.
+    bool drawPart(size_t shared);
 };
 
 }  // namespace eng

@@ -162,7 +162,7 @@ int Harness::launchAndRun(const HarnessOptions& options, const Script& script) {
     }
     std::unique_ptr<eng::FrameLoop> loop;
     if (options.headless) {
-        loop = std::make_unique<eng::HeadlessRunner>();
+        loop = std::make_unique<eng::HeadlessRunner>(options.checkRedraw);
     } else {
         auto windowed = std::make_unique<eng::WindowedLoop>(*app);
         if (!windowed->open(eng::View::current(), options.renderer)) {

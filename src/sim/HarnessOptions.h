@@ -51,6 +51,7 @@ struct HarnessOptions {
     bool noVideo = false;
     eng::RendererChoice renderer = eng::RendererChoice::Automatic;
     bool stats = false;
+    bool checkRedraw = false;
     bool verbose = false;
     bool demo = false;
     bool checkData = false;

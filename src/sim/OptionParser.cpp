@@ -137,6 +137,9 @@ const std::vector<OptionRule>& table() {
          "draw the window in software or accelerated (default: software where the GPU driver draws on the "
          "CPU)",
          applyRenderer},
+        {"--check-redraw", nullptr,
+         "headless: draw each frame whole and in part and count on standard error the frames that differ",
+         flag(&HarnessOptions::checkRedraw)},
         {"--stats", nullptr, "show the engine's frame statistics", flag(&HarnessOptions::stats)},
         {"--verbose", nullptr, "debug log, including each missing asset once",
          flag(&HarnessOptions::verbose)},

@@ -1,0 +1,115 @@
+#include "engine/render/ChangedRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/res/Image.h"
+#include "engine/res/Texture.h"
+
+namespace {
+
+using eng::FrameRecord;
+using eng::PixelBox;
+
+// Output 100 x 100, design pixels one to one, y up.
+const eng::OutputMapping kMapping{{1.f, 1.f}, 100.f};
+const PixelBox kArea{0, 0, 100, 100};
+
+struct Box {
+    float x, y, w, h;  // design pixels, bottom-left corner
+    bool textured = true;
+};
+
+class ChangedRegionTest : public ::testing::Test {
+protected:
+    eng::RefPtr<eng::Texture> texture = eng::Texture::create(eng::Image(4, 4, {9, 9, 9, 255}), "box");
+
+    void add(FrameRecord& r, const Box& b) const {
+        eng::Vertex v[4] = {{{b.x, b.y}, {255, 255, 255, 255}, {0.f, 1.f}},
+                            {{b.x + b.w, b.y}, {255, 255, 255, 255}, {1.f, 1.f}},
+                            {{b.x + b.w, b.y + b.h}, {255, 255, 255, 255}, {1.f, 0.f}},
+                            {{b.x, b.y + b.h}, {255, 255, 255, 255}, {0.f, 0.f}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        r.addTriangles(b.textured ? texture.get() : nullptr, v, 4, indices, 6, eng::BlendMode::Alpha);
+    }
+    FrameRecord frame(const std::vector<Box>& boxes, bool clipFirst = false) const {
+        FrameRecord r;
+        r.begin({0, 0, 0, 255});
+        if (clipFirst) {
+            r.addBeginStencil(false, 1.f);
+            add(r, {0.f, 0.f, 50.f, 50.f});
+            r.addBeginClipContent();
+        }
+        for (const Box& b : boxes) add(r, b);
+        if (clipFirst) r.addEndClip();
+        return r;
+    }
+};
+
+// Output boxes are y down and carry a margin of 2 pixels.
+TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndWhatTheyWouldCut) {
+    struct Case {
+        const char* name;
+        std::vector<Box> before, now;
+        std::optional<std::vector<PixelBox>> regions;
+    };
+    const Box backdrop{0.f, 0.f, 100.f, 100.f};
+    const Case cases[] = {
+        {"nothing changed", {backdrop, {10, 10, 5, 5}}, {backdrop, {10, 10, 5, 5}}, std::vector<PixelBox>{}},
+        {"a box moved",
+         {backdrop, {10, 10, 5, 5}},
+         {backdrop, {12, 10, 5, 5}},
+         std::vector<PixelBox>{{8, 83, 11, 9}}},
+        {"two boxes far apart changed",
+         {backdrop, {10, 10, 5, 5}, {80, 80, 5, 5}},
+         {backdrop, {10, 11, 5, 5}, {80, 81, 5, 5}},
+         std::vector<PixelBox>{{8, 82, 9, 10}, {78, 12, 9, 10}}},
+        {"a picture drawn over the change grows the region",
+         {backdrop, {10, 10, 5, 5}, {0, 0, 30, 30}},
+         {backdrop, {12, 10, 5, 5}, {0, 0, 30, 30}},
+         std::vector<PixelBox>{{0, 68, 32, 32}}},
+        {"a plain colour over the change is cut as it is",
+         {backdrop, {10, 10, 5, 5}, {0, 0, 30, 30, false}},
+         {backdrop, {12, 10, 5, 5}, {0, 0, 30, 30, false}},
+         std::vector<PixelBox>{{8, 83, 11, 9}}},
+        {"a change under a picture over most of the frame",
+         {backdrop, {10, 10, 5, 5}, {0, 0, 90, 90}},
+         {backdrop, {12, 10, 5, 5}, {0, 0, 90, 90}},
+         std::nullopt},
+        {"a box added at the end",
+         {backdrop},
+         {backdrop, {50, 50, 4, 4}},
+         std::vector<PixelBox>{{48, 44, 8, 8}}},
+    };
+    for (const Case& c : cases) {
+        FrameRecord before = frame(c.before), now = frame(c.now);
+        // The backdrop is never drawn again, so it is never cut.
+        EXPECT_EQ(eng::changedRegions(now, before, 1, kMapping, kArea), c.regions) << c.name;
+    }
+}
+
+TEST_F(ChangedRegionTest, AChangedStencilTakesAWholeFrame) {
+    FrameRecord before = frame({{10, 10, 5, 5}}, true), now = before;
+    now.begin({0, 0, 0, 255});
+    now.addBeginStencil(false, 1.f);
+    add(now, {0.f, 0.f, 60.f, 50.f});
+    now.addBeginClipContent();
+    add(now, {10, 10, 5, 5});
+    now.addEndClip();
+    EXPECT_EQ(eng::changedRegions(now, before, 0, kMapping, kArea), std::nullopt);
+    // Content inside an unchanged clip is a plain change.
+    FrameRecord moved = frame({{12, 10, 5, 5}}, true);
+    EXPECT_EQ(eng::changedRegions(moved, before, 0, kMapping, kArea),
+              (std::vector<PixelBox>{{8, 83, 11, 9}}));
+}
+
+TEST_F(ChangedRegionTest, TheSharedHeadStopsAtTheFirstDifference) {
+    FrameRecord a = frame({{0, 0, 5, 5}, {10, 10, 5, 5}, {20, 20, 5, 5}});
+    FrameRecord b = frame({{0, 0, 5, 5}, {11, 10, 5, 5}, {20, 20, 5, 5}});
+    EXPECT_EQ(eng::sharedHead(a, b), 1u);
+    EXPECT_EQ(eng::sharedHead(a, a), 3u);
+}
+
+}  // namespace
