@@ -104,7 +104,7 @@ LEVELS = """
   71  C  disc        10  5  0.40  add2
   72  W  pinwheel     4  5  0.47  hole1 bat2
   73  H  hourglass   10  5  0.50  boss2 cloud6 add2 disco4
-  74  C  columns     10  5  0.53  bat4 black3
+  74  C  columns     10  5  0.53  bat3 black2
   75  S  heart       10  5  0.40  a7 a3 a3 eye1 lava4
   76  W  hexagon      4  5  0.49  cloud2 bat2
   77  C  twins        9  5  0.53  cloud4 lava4
@@ -152,7 +152,7 @@ LEVELS = """
  119  C  cross       12  5  0.73  add1 cloud3
  120  S  ring        12  4  0.48  a3 a3 a7 a3 disco3 lava2
  121  W  pinwheel     4  5  0.56  bomb2 light1
- 122  C  vee         12  5  0.62  lava2 bomb3
+ 122  C  vee         11  5  0.62  lava2 bomb3
  123  H  pyramid     12  5  0.66  boss2 hole2 gear1 eye1
  124  C  heart       13  5  0.69  zombie4 add2 bomb3
  125  S  funnel      13  5  0.55  a7 a1 a7 a3 hole2 lava2
@@ -214,14 +214,14 @@ LEVELS = """
  181  C  cross       13  5  0.73  black5 cloud4 hole2
  182  S  funnel      14  5  0.79  a7 a3 a7 a7 hole2 add1 eye2
  183  W  gearwheel    4  5  0.82  disco2 black2
- 184  C  block        9  4  0.86  zombie2 eye1 light2
+ 184  C  block        9  4  0.86  zombie2 eye1 light2 bomb1
  185  H  disc        13  5  0.72  boss2 add2 light3 bat4 gear2
  186  C  vee         14  5  0.93  hole1 gear1 cloud3
  187  S  castle      15  5  0.74  a3 a1 a3 a3 gear2 light2 add2 eye2
  188  C  heart       13  5  0.89  disco2 bat2 zombie2
  189  W  pinwheel     4  5  0.93  bat2 hole2
  190  W  hexagon      4  5  0.67  gear2 add1
- 191  C  lattice     12  5  0.76  light2 add1 bat3
+ 191  C  lattice     11  5  0.76  light2 add1 bat3
  192  H  pyramid     15  5  0.82  boss3 lava4 cloud3 bat3
  193  C  ring        14  5  0.85  hole1 lava4 light3
  194  S  hourglass   13  5  0.88  a1 a3 a1 a3 black6 bomb2 light1
