@@ -104,19 +104,19 @@ LEVELS = """
   71  C  disc        10  5  0.40  add2
   72  W  pinwheel     4  5  0.47  hole1 bat2
   73  H  hourglass   10  5  0.50  boss2 cloud6 add2 disco4
-  74  C  columns     10  5  0.53  bat4 black3
+  74  C  columns     10  5  0.53  bat3 black2
   75  S  heart       10  5  0.40  a7 a3 a3 eye1 lava4
   76  W  hexagon      4  5  0.49  cloud2 bat2
   77  C  twins        9  5  0.53  cloud4 lava4
   78  H  disc        10  5  0.57  boss2 hole1 light3
   79  C  castle      11  5  0.73  zombie3 hole1 add1
   80  H  ring         9  4  0.23  boss2 eye1 bat2
-  81  C  lattice     11  5  0.44  black6 disco3
+  81  C  lattice      9  4  0.44  black4 disco2
   82  S  wave        10  5  0.50  a3 a3 a3 gear1 eye1 bat4
   83  W  halo         4  5  0.53  add2 hole1
   84  C  pyramid     10  5  0.57  gear1 hole1 add2
   85  H  face        11  5  0.43  boss2 add1
-  86  C  stripes     12  5  0.52  lava2 black3
+  86  C  stripes     10  5  0.52  lava2 black2
   87  S  diamond     11  5  0.56  a7 a7 a3 hole1 black2 gear1
   88  C  heart       10  5  0.60  eye1 zombie3
   89  W  petals       4  5  0.64  black2 disco2
@@ -125,7 +125,7 @@ LEVELS = """
   92  H  bridge      12  5  0.53  boss3 cloud3 bomb1
   93  C  disc        11  5  0.56  bomb2 light2 add1
   94  S  funnel      11  5  0.60  a3 a3 a1 add1 cloud5
-  95  C  zigzag      11  5  0.46  gear1 zombie4
+  95  C  zigzag      10  5  0.46  gear1 zombie2
   96  W  pinwheel     4  5  0.55  bat2 hole1
   97  H  block       12  5  0.60  boss2 black4 zombie2
   98  C  chandelier  11  5  0.63  light2 bat2 black2
@@ -147,12 +147,12 @@ LEVELS = """
  114  W  gearwheel    4  5  0.54  bomb1 zombie2
  115  C  diamond     12  5  0.52  light3 add1
  116  H  block       12  5  0.62  boss2 light2 bomb3
- 117  C  lattice     12  5  0.66  gear1 black5
+ 117  C  lattice     10  4  0.66  gear1 black3
  118  S  wave        11  5  0.69  a7 a7 a7 a7 hole1 cloud3 light3
  119  C  cross       12  5  0.73  add1 cloud3
  120  S  ring        12  4  0.48  a3 a3 a7 a3 disco3 lava2
  121  W  pinwheel     4  5  0.56  bomb2 light1
- 122  C  vee         12  5  0.62  lava2 bomb3
+ 122  C  vee         11  5  0.62  lava2 bomb3
  123  H  pyramid     12  5  0.66  boss2 hole2 gear1 eye1
  124  C  heart       13  5  0.69  zombie4 add2 bomb3
  125  S  funnel      13  5  0.55  a7 a1 a7 a3 hole2 lava2
@@ -185,9 +185,9 @@ LEVELS = """
  152  H  bridge      14  5  0.83  boss3 hole2 bat4 disco5
  153  C  heart       13  5  0.62  lava2 cloud7 light1 zombie2
  154  H  castle      15  5  0.78  boss2 gear2 hole1 light2
- 155  C  diamond     14  5  0.64  hole2 zombie3 add2
+ 155  C  diamond     12  5  0.64  hole1 zombie3 add2
  156  S  drips       15  5  0.73  a7 a3 a7 a3 lava3 zombie4 hole1
- 157  C  lattice     14  5  0.77  hole1 add1 bat3
+ 157  C  lattice     11  4  0.77  hole1 add1 bat2
  158  W  pinwheel     4  5  0.81  hole1 bat2
  159  H  ring        14  5  0.85  boss3 hole1 black5 bomb2
  160  C  hourglass   14  5  0.59  add1 bat2 zombie3
@@ -201,10 +201,10 @@ LEVELS = """
  168  S  drips       14  5  0.83  a7 a7 a1 a1 hole1 black3 cloud3
  169  W  halo         4  5  0.88  bomb2 black2
  170  S  bridge      12  5  0.62  a3 a7 a3 a7 disco5 bat3 eye1
- 171  C  stairs      14  5  0.70  black6 hole2 gear1
+ 171  C  stairs      11  4  0.70  black4 hole1 gear1
  172  H  twins       14  5  0.89  boss2 gear1 eye2 bat4
  173  H  castle      15  5  0.68  boss2 disco5 add1 hole2
- 174  C  heart       13  5  0.83  bat3 eye2 disco5 bomb1
+ 174  C  heart       11  5  0.83  bat2 eye1 disco3 bomb2
  175  S  hourglass   13  5  0.69  a3 a1 a7 a3 cloud5 zombie2 black6
  176  W  petals       4  5  0.79  add1 bat2
  177  C  face        13  5  0.83  add1 lava2 bat4
@@ -214,14 +214,14 @@ LEVELS = """
  181  C  cross       13  5  0.73  black5 cloud4 hole2
  182  S  funnel      14  5  0.79  a7 a3 a7 a7 hole2 add1 eye2
  183  W  gearwheel    4  5  0.82  disco2 black2
- 184  C  block       13  5  0.86  zombie2 eye1 light1
+ 184  C  block        9  4  0.86  zombie2 eye1 light2 bomb1
  185  H  disc        13  5  0.72  boss2 add2 light3 bat4 gear2
  186  C  vee         14  5  0.93  hole1 gear1 cloud3
  187  S  castle      15  5  0.74  a3 a1 a3 a3 gear2 light2 add2 eye2
- 188  C  heart       14  5  0.89  disco2 bat2 zombie2
+ 188  C  heart       13  5  0.89  disco2 bat2 zombie2
  189  W  pinwheel     4  5  0.93  bat2 hole2
  190  W  hexagon      4  5  0.67  gear2 add1
- 191  C  lattice     14  5  0.76  light1 add1 bat4
+ 191  C  lattice     11  5  0.76  light2 add1 bat3
  192  H  pyramid     15  5  0.82  boss3 lava4 cloud3 bat3
  193  C  ring        14  5  0.85  hole1 lava4 light3
  194  S  hourglass   13  5  0.88  a1 a3 a1 a3 black6 bomb2 light1
