@@ -275,6 +275,21 @@ def place_specials(plan, cells, free, big, rng, lowest):
     return placed
 
 
+def cage_halos(blocks, cells, count, rng):
+    """Each cage sits in a ring of one colour and of nothing else: one match
+    there cuts its animal loose, as a player reads the board."""
+    halos = {}
+    in_block = {c for b in blocks for c in b}
+    for block in blocks:
+        ring = sorted({n for c in block for n in grid.neighbours(c) if n in cells and n not in in_block})
+        # Cages close together share a ring, and then its colour.
+        shared = [halos[n] for n in ring if n in halos]
+        colour = shared[0] if shared else rng.below(count)
+        for n in ring:
+            halos[n] = colour
+    return halos
+
+
 def assign_colours(cells, count, fixed, rng):
     """Colour patches: every cell takes the colour of its nearest patch seed."""
     open_cells = sorted(c for c in cells if c not in fixed)
@@ -339,7 +354,16 @@ def board_level(plan, rng):
     in_block = {c for b in blocks for c in b}
     guide = design.GUIDE_CELLS.get(plan.n)
     free = {c for c in cells if c not in in_block and c[1] >= 1 and c != guide and c not in fixed}
-    placed = place_specials(plan, cells, free, set(in_block), rng, lowest)
+    placed = None
+    if plan.mode == "S":
+        halos = cage_halos(blocks, cells, plan.colours, rng)
+        fixed = {**fixed, **halos}
+        try:
+            placed = place_specials(plan, cells, free - set(halos), set(in_block), rng, lowest)
+        except DesignError:
+            pass  # a crowded board lets its specials into the halos
+    if placed is None:
+        placed = place_specials(plan, cells, free, set(in_block), rng, lowest)
     colour_cells = {c for c in cells if c not in in_block and c not in placed}
     colours = assign_colours(colour_cells, plan.colours, fixed, rng)
 

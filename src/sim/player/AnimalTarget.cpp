@@ -49,4 +49,30 @@ int AnimalTarget::freed(const BoardModel& before, BoardModel after) const {
     return count;
 }
 
+// The places beside or above an animal's cells: what holds it up there.
+std::vector<char> AnimalTarget::holders(const BoardModel& board) const {
+    std::vector<char> holder(size_t(board.size()), 0);
+    for (const std::vector<CellKey>& animal : animals_)
+        for (CellKey key : animal) {
+            const int i = board.indexOf(key);
+            if (i == BoardModel::kNone) continue;
+            for (int n : board.ring(i))
+                if (n != BoardModel::kNone && board.keyOf(n).row <= key.row) holder[size_t(n)] = 1;
+        }
+    for (const std::vector<CellKey>& animal : animals_)
+        for (CellKey key : animal)
+            if (const int i = board.indexOf(key); i != BoardModel::kNone) holder[size_t(i)] = 0;
+    return holder;
+}
+
+int AnimalTarget::loosened(const BoardModel& before, const BoardModel& after) const {
+    const std::vector<char> holder = holders(before);
+    int count = 0;
+    for (int i = 0; i < before.size(); ++i)
+        if (holder[size_t(i)] && before.cell(i).occupied && !after.cell(i).occupied &&
+            before.cell(i).kind != BubbleNum::Ceiling)
+            ++count;
+    return count;
+}
+
 }  // namespace sim

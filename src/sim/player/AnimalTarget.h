@@ -21,7 +21,13 @@ public:
     // How many animals a shot frees that turns `before` into `after`.
     int freed(const BoardModel& before, BoardModel after) const;
 
+    // How many of the cells holding an animal up (beside or above one of its
+    // cells) a shot takes off: the way to a freeing that takes more shots.
+    int loosened(const BoardModel& before, const BoardModel& after) const;
+
 private:
+    std::vector<char> holders(const BoardModel& board) const;
+
     std::vector<std::vector<CellKey>> animals_;
 };
 

@@ -33,6 +33,7 @@ constexpr float kLonePerRow = 1.f;
 constexpr float kBounce = 0.5f;
 constexpr float kAddedShot = 40.f;  // a shot more is worth a few pops
 constexpr float kSwallowed = 60.f;  // a shot fed to a black hole is a shot lost
+constexpr float kLoosened = 30.f;   // a cell holding an animal up taken off
 
 eng::Vec2 unitAt(float degrees) {
     const float a = degrees * std::numbers::pi_v<float> / 180.f;
@@ -115,11 +116,15 @@ float ShotPlanner::scoreOf(CellKey cell, int kind, float turn) const {
     BoardModel after;
     const ShotOutcome o = simulateShot(board_, cell, kind, &after);
     float goal = 0.f;
+    float loosened = 0.f;
     if (mode_ == LevelMode::Classic) goal = float(o.roofCleared - (o.stays && cell.row == 0 ? 1 : 0));
-    if (mode_ == LevelMode::Save) goal = float(animals_.freed(board_, std::move(after)));
+    if (mode_ == LevelMode::Save) {
+        loosened = float(animals_.loosened(board_, after));
+        goal = float(animals_.freed(board_, std::move(after)));
+    }
     if (mode_ == LevelMode::Hit) goal = float(boss_.defeats(board_, cell, kind));
     if (mode_ == LevelMode::Wheel) goal = clearsWheel(cell, kind, turn) ? 1.f : 0.f;
-    float score = kGoalUnit * goal + kPop * float(o.popped) + float(o.droppedValue) -
+    float score = kGoalUnit * goal + kLoosened * loosened + kPop * float(o.popped) + float(o.droppedValue) -
                   kLowestRow * float(o.lowestRow) + kAddedShot * float(o.addedShots) -
                   (o.swallowed ? kSwallowed : 0.f);
     if (o.stays) {

@@ -50,3 +50,21 @@ TEST_F(ModesTest, ThePlayerCountsEachAnimalAShotFreesOnce) {
         EXPECT_EQ(animals.freed(board, after), c.freed) << c.cell.col << "," << c.cell.row << " " << c.kind;
     }
 }
+
+TEST_F(ModesTest, ThePlayerCountsTheCellsHoldingAnAnimalUpThatAShotTakesOff) {
+    // Of the three blue roof cells only the two beside or above an animal hold one up.
+    GameScene& play = ready(kAnimalLevel);
+    const sim::AnimalTarget animals = sim::AnimalTarget::of(play);
+    const sim::BoardModel board = modelOf(play);
+    struct Case {
+        CellKey cell;
+        int kind;
+        int loosened;
+    } cases[] = {{{4, 1}, BubbleNum::Blue, 2}, {{4, 1}, BubbleNum::Red, 0}, {{7, 1}, BubbleNum::Blue, 0}};
+    for (const Case& c : cases) {
+        sim::BoardModel after;
+        sim::simulateShot(board, c.cell, c.kind, &after);
+        EXPECT_EQ(animals.loosened(board, after), c.loosened)
+            << c.cell.col << "," << c.cell.row << " " << c.kind;
+    }
+}
