@@ -1,13 +1,11 @@
 #include "src/play/items/AddBallLight.h"
 
 #include "engine/anim/Armature.h"
-#include "engine/anim/ArmatureDataManager.h"
+#include "src/play/board/OneShotEffect.h"
 
 void AddBallLight::show(eng::Node* counter) {
     if (!counter) return;
-    eng::ArmatureDataManager& data = eng::ArmatureDataManager::getInstance();
-    if (!data.isFileLoaded(kFile)) data.addArmatureFileInfo(kFile);
-    eng::RefPtr<eng::Armature> light = eng::Armature::create(kName);
+    eng::RefPtr<eng::Armature> light = loadArmature(kName, kFile);
     if (!light) return;
     light->setName(kName);
     const eng::Size size = counter->getContentSize();

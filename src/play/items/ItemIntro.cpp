@@ -5,11 +5,11 @@
 #include "engine/action/Actions.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/anim/Armature.h"
-#include "engine/anim/ArmatureDataManager.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "src/data/BubbleDataCenter.h"
 #include "src/play/board/BubbleNum.h"
+#include "src/play/board/OneShotEffect.h"
 #include "src/play/items/ItemStock.h"
 
 namespace {
@@ -66,9 +66,7 @@ void ItemIntro::markIntroduced(const Entry& e) {
 
 void ItemIntro::playArm(eng::Node& screen, const Entry& entry, eng::Vec2 centre, eng::Vec2 button,
                         Done done) {
-    eng::ArmatureDataManager& data = eng::ArmatureDataManager::getInstance();
-    if (!data.isFileLoaded(kArmFile)) data.addArmatureFileInfo(kArmFile);
-    eng::RefPtr<eng::Armature> arm = eng::Armature::create(kArmName);
+    eng::RefPtr<eng::Armature> arm = loadArmature(kArmName, kArmFile);
     if (!arm) {
         done();
         return;

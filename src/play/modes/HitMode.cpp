@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/action/Actions.h"
-#include "engine/anim/ArmatureDataManager.h"
 #include "engine/core/Color.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/board/OneShotEffect.h"
 
 namespace {
 
@@ -31,9 +31,7 @@ constexpr std::array<eng::Color3B, 5> kShieldColours{
     {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 0}, {128, 0, 255}}};
 
 eng::RefPtr<eng::Armature> fairyFigure() {
-    eng::ArmatureDataManager& data = eng::ArmatureDataManager::getInstance();
-    if (!data.isFileLoaded(kFairyFile)) data.addArmatureFileInfo(kFairyFile);
-    eng::RefPtr<eng::Armature> figure = eng::Armature::create(kFairy);
+    eng::RefPtr<eng::Armature> figure = loadArmature(kFairy, kFairyFile);
     if (figure) figure->setName(kFairy);
     return figure;
 }

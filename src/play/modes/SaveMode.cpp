@@ -6,11 +6,11 @@
 #include "engine/action/Actions.h"
 #include "engine/action/EaseSine.h"
 #include "engine/anim/Armature.h"
-#include "engine/anim/ArmatureDataManager.h"
 #include "engine/core/Expects.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/BubbleNum.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/board/OneShotEffect.h"
 
 namespace {
 
@@ -67,18 +67,12 @@ const CageLook* lookOf(size_t cells) {
     return nullptr;
 }
 
-eng::RefPtr<eng::Armature> armature(const char* file, const char* name) {
-    eng::ArmatureDataManager& data = eng::ArmatureDataManager::getInstance();
-    if (!data.isFileLoaded(file)) data.addArmatureFileInfo(file);
-    return eng::Armature::create(name);
-}
-
 eng::RefPtr<eng::Sprite> makeCage(const CageLook& look) {
     eng::RefPtr<eng::Sprite> cage = eng::Sprite::createWithSpriteFrameName(look.cage);
     cage->setScale(look.scale);
     const eng::Size size = cage->getContentSize();
     const eng::Vec2 centre{size.width / 2.f, size.height / 2.f};
-    if (eng::RefPtr<eng::Armature> animal = armature(look.animalFile, look.animal)) {
+    if (eng::RefPtr<eng::Armature> animal = loadArmature(look.animal, look.animalFile)) {
         animal->setName(look.animalNode);
         animal->setPosition(centre);
         cage->addChild(animal, kAnimalZ);
@@ -166,7 +160,7 @@ void SaveMode::freeAnimal(Animal animal) {
 
 void SaveMode::showFreeing(const Animal& animal) {
     const eng::Vec2 at = animal.cage->getPosition();
-    if (eng::RefPtr<eng::Armature> burst = armature(kBurstFile, kBurst)) {
+    if (eng::RefPtr<eng::Armature> burst = loadArmature(kBurst, kBurstFile)) {
         burst->setVisible(false);
         burst->setScale(kBurstScale);
         burst->setPosition(at);

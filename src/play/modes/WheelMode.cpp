@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/action/Actions.h"
-#include "engine/anim/ArmatureDataManager.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/board/CCCalculate.h"
+#include "src/play/board/OneShotEffect.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ constexpr float kFlightCurveX = 360.f;
 constexpr float kFlightCurveDrop = 100.f;
 
 eng::RefPtr<eng::Armature> makeElf() {
-    eng::ArmatureDataManager::getInstance().addArmatureFileInfo(kElfFile);
-    eng::RefPtr<eng::Armature> elf = eng::Armature::create(kElfName);
+    eng::RefPtr<eng::Armature> elf = loadArmature(kElfName, kElfFile);
     if (elf) elf->setScale(WheelMode::kElfScale);
     return elf;
 }

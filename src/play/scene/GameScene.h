@@ -46,7 +46,6 @@
 //   opening.cpp             mode banner, gathering, launcher ready, start
 //   pot_host.cpp            what the pots' physics asks of the screen
 //   removal.cpp             erased cells, area pops, row clearance and drop
-//   rule_steps.cpp          named steps whose rules are still PENDING
 //   score_badge.cpp         the combo badge over a large pop
 //   score_combo.cpp         the combo, its praise hints and double-score mode
 //   score_points.cpp        the score entry and the floating score labels
@@ -486,7 +485,7 @@ private:
     // A dialog other than the settings is open on the screen.
     bool dialogOverPlay() const;
 
-    // ---- rule steps still PENDING their rules (rule_steps.cpp) ----
+    // ---- per-frame steps of other rules (frame_update.cpp, end_goal.cpp) ----
     void Countdown(float dt);
     void Check_Ghost_is_gameover();
 

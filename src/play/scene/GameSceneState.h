@@ -274,7 +274,6 @@ struct BatState {
 struct ItemsState {
     std::unique_ptr<ItemsHost> host;
     std::unique_ptr<ItemLoader> loader;
-    bool frontTaken = false;  // an introduced shot item holds the launcher's front
     ItemsState();
     ~ItemsState();
 };

@@ -1,5 +1,6 @@
 // The main loop of play: the play screen's per-frame update, in its fixed
 // order, and the dimming masks it keeps in step with their counts.
+#include "src/common/PlayOnlineClock.h"
 #include "src/play/board/Bubble.h"
 #include "src/play/rules/GameBox2dNode.h"
 #include "src/play/rules/GamePotBefore.h"
@@ -91,3 +92,6 @@ void GameScene::updateAllBlack() {
 void GameScene::LightIngAll_black() { ++frame_.darkening; }
 
 void GameScene::LightIngAll_black_off() { --frame_.darkening; }
+
+// The online reward's countdown runs on in play, opening the reward at a quiet moment.
+void GameScene::Countdown(float dt) { PlayOnlineClock::tick(*this, dt, isPlayRunning() && shotSettled()); }

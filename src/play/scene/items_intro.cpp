@@ -19,7 +19,6 @@ void GameScene::Item_unlock_presentation() {
         return;
     }
     // Its guide is already pending: the screen read the flag before this introduction set it.
-    items_.frontTaken = true;
     Item_unlock_Arm(entry->tag);
 }
 
