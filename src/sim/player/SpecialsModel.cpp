@@ -10,10 +10,11 @@ namespace {
 constexpr int kLavaChain = 3;
 constexpr int kAddedShots = 3;
 
-// Kinds an area pop passes over.
+// Kinds an area pop passes over. An animal's cell is not one of them: the
+// blast knocks it loose, and that frees the animal.
 bool withstandsPop(int kind) {
     return kind == BubbleNum::Lava || kind == BubbleNum::Ceiling || kind == BubbleNum::WheelHub ||
-           kind == BubbleNum::BossPart || kind == BubbleNum::AnimalPart;
+           kind == BubbleNum::BossPart;
 }
 
 class Landing {

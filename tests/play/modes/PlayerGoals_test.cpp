@@ -1,6 +1,7 @@
 // What the built-in player counts toward the hit and save goals: a landing
 // beside the active boss with its colour (or a Rainbow or Fire ball), and the
-// animals a shot frees, every animal once however many of its cells leave.
+// animals a shot frees, every animal once however many of its cells leave,
+// cut loose or blown loose by a bomb.
 #include "play/modes/ModesFixture.h"
 #include "src/sim/player/AnimalTarget.h"
 #include "src/sim/player/BoardModel.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kBossLevel = 54;    // a blue boss over the launcher
 constexpr int kAnimalLevel = 61;  // two animals hanging from one blue group
+constexpr int kBombLevel = 62;    // a bomb beside an animal of seven hanging from the roof
 
 sim::BoardModel modelOf(const GameScene& play) {
     return sim::BoardModel::of(play.board().map, play.board().grid);
@@ -44,6 +46,23 @@ TEST_F(ModesTest, ThePlayerCountsEachAnimalAShotFreesOnce) {
         int kind;
         int freed;
     } cases[] = {{{4, 1}, BubbleNum::Blue, 2}, {{4, 1}, BubbleNum::Red, 0}, {{7, 1}, BubbleNum::Blue, 0}};
+    for (const Case& c : cases) {
+        sim::BoardModel after;
+        sim::simulateShot(board, c.cell, c.kind, &after);
+        EXPECT_EQ(animals.freed(board, after), c.freed) << c.cell.col << "," << c.cell.row << " " << c.kind;
+    }
+}
+
+TEST_F(ModesTest, ThePlayerCountsAnAnimalABombBlowsLoose) {
+    // The animal hangs from the roof: only the bomb's blast can free it.
+    GameScene& play = ready(kBombLevel);
+    const sim::AnimalTarget animals = sim::AnimalTarget::of(play);
+    const sim::BoardModel board = modelOf(play);
+    struct Case {
+        CellKey cell;
+        int kind;
+        int freed;
+    } cases[] = {{{4, 2}, BubbleNum::Red, 1}, {{3, 1}, BubbleNum::Blue, 1}, {{3, 0}, BubbleNum::Blue, 0}};
     for (const Case& c : cases) {
         sim::BoardModel after;
         sim::simulateShot(board, c.cell, c.kind, &after);
