@@ -15,6 +15,10 @@ Columns of LEVELS:
                        with a count, e.g. bomb2 (see KINDS in make_levels.py)
             a1 a3 a7   one trapped animal of 1, 3 or 7 cells (S)
             bossN      N bosses of 7 cells (H)
+            cagebombN  a bomb under each of the N biggest cages (S), on the
+                       lowest cell around it: the colours are shuffled at
+                       every start, so a bomb is the freeing a player can
+                       count on
             shots=N goal=N seed=N   fixed values instead of the estimates
           "-" for nothing.
 
@@ -98,14 +102,14 @@ LEVELS = """
   65  W  petals       4  5  0.36  gear1
   66  C  stairs      11  5  0.45  bat3
   67  H  castle      10  5  0.50  boss2 eye1 bomb3
-  68  S  funnel      10  5  0.53  a3 a3 a7 gear1 black2 cloud3
+  68  S  funnel      10  5  0.53  a3 a3 a7 gear1 black2 cloud3 cagebomb2
   69  W  gearwheel    4  5  0.58  bat3 disco2
   70  S  diamond     11  4  0.32  a1 a3 a3 gear1 add2
   71  C  disc        10  5  0.40  add2
   72  W  pinwheel     4  5  0.47  hole1 bat2
   73  H  hourglass   10  5  0.50  boss2 cloud6 add2 disco4
   74  C  columns     10  5  0.53  bat3 black2
-  75  S  heart       10  5  0.40  a7 a3 a3 eye1 lava4
+  75  S  heart       10  5  0.40  a7 a3 a3 lava4 cagebomb2
   76  W  hexagon      4  5  0.49  cloud2 bat2
   77  C  twins        9  5  0.53  cloud4 lava4
   78  H  disc        10  5  0.57  boss2 hole1 light3
@@ -129,7 +133,7 @@ LEVELS = """
   96  W  pinwheel     4  5  0.55  bat2 hole1
   97  H  block       12  5  0.60  boss2 black4 zombie2
   98  C  chandelier  11  5  0.63  light2 bat2 black2
-  99  S  diamond     12  5  0.67  a1 a7 a7 a3 black3 zombie3
+  99  S  diamond     12  5  0.67  a1 a7 a7 a3 black3 zombie3 cagebomb2
  100  C  stairs      11  5  0.54  bat2 add2 bomb3
  101  S  ring        11  5  0.38  a7 a7 a1 black5 lava4
  102  C  castle      10  5  0.56  disco4 gear1
@@ -143,31 +147,31 @@ LEVELS = """
  110  W  petals       4  4  0.45  light1 disco2
  111  H  heart       12  5  0.53  boss2 hole1 add1
  112  C  bridge      11  5  0.59  zombie4 black3
- 113  S  funnel      11  5  0.75  a3 a7 a3 a7 add2 cloud5 eye1
+ 113  S  funnel      11  5  0.75  a3 a7 a3 a7 add2 cloud5 cagebomb3
  114  W  gearwheel    4  5  0.54  bomb1 zombie2
  115  C  diamond     12  5  0.52  light3 add1
  116  H  block       12  5  0.62  boss2 light2 bomb3
  117  C  lattice     10  4  0.66  gear1 black3
- 118  S  wave        11  5  0.69  a7 a7 a7 a7 hole1 cloud3 light3
+ 118  S  wave        11  5  0.69  a7 a7 a7 a7 hole1 cloud3 light3 cagebomb2
  119  C  cross       12  5  0.73  add1 cloud3
  120  S  ring        12  4  0.48  a3 a3 a7 a3 disco3 lava2
  121  W  pinwheel     4  5  0.56  bomb2 light1
  122  C  vee         11  5  0.62  lava2 bomb3
  123  H  pyramid     12  5  0.66  boss2 hole2 gear1 eye1
  124  C  heart       13  5  0.69  zombie4 add2 bomb3
- 125  S  funnel      13  5  0.55  a7 a1 a7 a3 hole2 lava2
+ 125  S  funnel      13  5  0.55  a7 a1 a7 a3 hole2 lava2 cagebomb2
  126  C  twins       12  5  0.64  eye2 zombie2
  127  W  hexagon      4  5  0.69  add2 hole1
  128  H  block       14  5  0.72  boss2 bat3 gear1
  129  C  chandelier  13  5  0.76  bat2 zombie3 lava3
  130  H  castle      11  5  0.51  boss2 bomb2 black6 gear1 disco5
  131  C  lattice     12  5  0.59  light1 bomb1 zombie4
- 132  S  diamond     13  5  0.65  a3 a1 a7 a3 lava4 gear1 disco2
+ 132  S  diamond     13  5  0.65  a3 a1 a7 a3 lava4 gear1 disco2 cagebomb1
  133  C  pyramid     12  5  0.69  light1 bomb2 cloud3
  134  H  disc        14  5  0.84  boss3 gear1 zombie3 light2
  135  H  ring        13  5  0.46  boss2 add2 eye1 black3
  136  C  wave        13  5  0.67  bomb2 hole1 gear2
- 137  S  block       12  5  0.72  a1 a3 a1 a7 hole1 black5 bomb1
+ 137  S  block       12  5  0.72  a1 a3 a1 a7 hole1 black5 bomb1 cagebomb1
  138  W  halo         4  5  0.75  disco2 black2
  139  C  face        12  5  0.79  bomb1 lava4 bat2
  140  C  castle      12  5  0.54  lava2 add2 gear2
@@ -181,12 +185,12 @@ LEVELS = """
  148  C  lattice     15  5  0.78  light3 disco5 zombie3
  149  S  wave        14  5  0.82  a3 a3 a3 a3 lava4 light2 eye1 zombie2
  150  C  disc        12  5  0.56  black5 bomb3 light2
- 151  S  face        12  5  0.65  a7 a3 a3 a3 hole2 lava3 bat2
+ 151  S  face        12  5  0.65  a7 a3 a3 a3 hole2 lava3 bat2 cagebomb1
  152  H  bridge      14  5  0.83  boss3 hole2 bat4 disco5
  153  C  heart       13  5  0.62  lava2 cloud7 light1 zombie2
  154  H  castle      15  5  0.78  boss2 gear2 hole1 light2
  155  C  diamond     12  5  0.64  hole1 zombie3 add2
- 156  S  drips       15  5  0.73  a7 a3 a7 a3 lava3 zombie4 hole1
+ 156  S  drips       15  5  0.73  a7 a3 a7 a3 lava3 zombie4 hole1 cagebomb2
  157  C  lattice     11  4  0.77  hole1 add1 bat2
  158  W  pinwheel     4  5  0.81  hole1 bat2
  159  H  ring        14  5  0.85  boss3 hole1 black5 bomb2
@@ -198,7 +202,7 @@ LEVELS = """
  165  W  hexagon      4  5  0.67  zombie2 gear2
  166  H  disc        13  5  0.76  boss2 light1 eye2 bat4 cloud3
  167  C  pyramid     13  5  0.80  bomb2 light1 disco5
- 168  S  drips       14  5  0.83  a7 a7 a1 a1 hole1 black3 cloud3
+ 168  S  drips       14  5  0.83  a7 a7 a1 a1 hole1 black3 cloud3 cagebomb2
  169  W  halo         4  5  0.88  bomb2 black2
  170  S  bridge      12  5  0.62  a3 a7 a3 a7 disco5 bat3 eye1
  171  C  stairs      11  4  0.70  black4 hole1 gear1
@@ -212,24 +216,24 @@ LEVELS = """
  179  C  chandelier  14  5  0.90  eye2 cloud7 bomb1 light3
  180  H  drips       12  5  0.65  boss3 gear2 bat2 light1
  181  C  cross       13  5  0.73  black5 cloud4 hole2
- 182  S  funnel      14  5  0.79  a7 a3 a7 a7 hole2 add1 eye2
+ 182  S  funnel      14  5  0.79  a7 a3 a7 a7 hole2 add1 eye1 cagebomb4
  183  W  gearwheel    4  5  0.82  disco2 black2
  184  C  block        9  4  0.86  zombie2 eye1 light2 bomb1
  185  H  disc        13  5  0.72  boss2 add2 light3 bat4 gear2
  186  C  vee         14  5  0.93  hole1 gear1 cloud3
- 187  S  castle      15  5  0.74  a3 a1 a3 a3 gear2 light2 add2 eye2
+ 187  S  castle      15  5  0.74  a3 a1 a3 a3 gear2 light2 add2 eye1 cagebomb2
  188  C  heart       13  5  0.89  disco2 bat2 zombie2
  189  W  pinwheel     4  5  0.93  bat2 hole2
  190  W  hexagon      4  5  0.67  gear2 add1
  191  C  lattice     11  5  0.76  light2 add1 bat3
  192  H  pyramid     15  5  0.82  boss3 lava4 cloud3 bat3
  193  C  ring        14  5  0.85  hole1 lava4 light3
- 194  S  hourglass   13  5  0.88  a1 a3 a1 a3 black6 bomb2 light1
+ 194  S  hourglass   13  5  0.88  a1 a3 a1 a3 black6 bomb2 light1 cagebomb2
  195  C  twins       13  5  0.75  add2 cloud6 bat3
  196  W  halo         4  5  0.84  bomb1 bat2
  197  H  face        14  5  0.88  boss2 bomb3 lava4 black3
  198  C  wave        14  5  0.80  light1 zombie3 gear1
- 199  S  castle      14  5  0.86  a7 a3 a7 a1 bat3 hole1 eye1
+ 199  S  castle      14  5  0.86  a7 a3 a7 a1 bat3 hole1 eye1 cagebomb2
  200  C  heart       14  5  0.92  bomb2 light2 zombie3 gear1 eye1 disco3
 """
 

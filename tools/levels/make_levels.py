@@ -101,8 +101,12 @@ class LevelPlan:
         self.n, self.mode, self.shape, self.size = n, mode, shape, size
         self.colours, self.diff = colours, diff
         self.kinds, self.animals, self.bosses, self.fixed = {}, [], 0, {}
+        self.cage_bombs = 0
         for token in rest:
             if token == "-":
+                continue
+            if token.startswith("cagebomb"):
+                self.cage_bombs = int(token[8:])
                 continue
             if "=" in token:
                 key, value = token.split("=")
@@ -290,6 +294,21 @@ def cage_halos(blocks, cells, count, rng):
     return halos
 
 
+def cage_bombs(blocks, cells, count, rng):
+    """A bomb under each of the `count` biggest cages, on the lowest cell of
+    its ring: its blast frees the animal whatever the colours around it."""
+    bombs = set()
+    in_block = {c for b in blocks for c in b}
+    for block in sorted(blocks, key=len, reverse=True)[:count]:
+        ring = sorted({n for c in block for n in grid.neighbours(c) if n in cells and n not in in_block})
+        if any(n in bombs for n in ring):
+            continue
+        lowest = max(r for _, r in ring)
+        options = [c for c in ring if c[1] == lowest]
+        bombs.add(options[rng.below(len(options))])
+    return bombs
+
+
 def assign_colours(cells, count, fixed, rng):
     """Colour patches: every cell takes the colour of its nearest patch seed."""
     open_cells = sorted(c for c in cells if c not in fixed)
@@ -355,7 +374,14 @@ def board_level(plan, rng):
     guide = design.GUIDE_CELLS.get(plan.n)
     free = {c for c in cells if c not in in_block and c[1] >= 1 and c != guide and c not in fixed}
     placed = None
-    if plan.mode == "S":
+    if plan.mode == "S" and plan.cage_bombs:
+        # The colours are shuffled at every start, so no ring of one colour
+        # is kept here: the bombs are the way in.
+        bombs = cage_bombs(blocks, cells, plan.cage_bombs, rng)
+        free -= bombs | {n for b in bombs for n in grid.neighbours(b)}
+        placed = place_specials(plan, cells, free, set(in_block) | bombs, rng, lowest)
+        placed.update({c: "bomb" for c in bombs})
+    elif plan.mode == "S":
         halos = cage_halos(blocks, cells, plan.colours, rng)
         fixed = {**fixed, **halos}
         try:
