@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -154,6 +155,41 @@ TEST_F(ArtgenTest, SheetsParseAndEveryFrameLiesOnItsPage) {
         }
     }
     EXPECT_GE(sheets, 10);
+}
+
+// The pixel ring just outside every frame repeats the frame's border (exactly
+// on PNG pages, within compression noise on JPEG ones), so a filtered edge
+// never blends with an empty gap: the map's tiles join without a dark line.
+TEST_F(ArtgenTest, EveryFrameBorderRepeatsIntoItsPadding) {
+    int status = -1;
+    run("--out " + tmp.string(), &status);
+    ASSERT_EQ(status, 0);
+    int jpegFrames = 0;
+    for (const auto& e : fs::recursive_directory_iterator(tmp)) {
+        if (e.path().extension() != ".plist") continue;
+        SCOPED_TRACE(e.path().string());
+        auto atlas = eng::SpriteAtlas::parse(slurp(e.path()));
+        ASSERT_TRUE(atlas.has_value());
+        const std::string page = slurp(e.path().parent_path() / atlas->texture);
+        const bool jpeg = fs::path(atlas->texture).extension() == ".jpg";
+        eng::Image image;
+        ASSERT_TRUE(image.loadFromMemory(reinterpret_cast<const uint8_t*>(page.data()), page.size()));
+        for (const auto& f : atlas->frames) {
+            const int x0 = int(f.rect.origin.x), y0 = int(f.rect.origin.y);
+            const int x1 = x0 + int(f.rect.size.width) - 1, y1 = y0 + int(f.rect.size.height) - 1;
+            long diff = 0, count = 0;
+            auto compare = [&](int ox, int oy, int ix, int iy) {
+                const eng::Color4B a = image.pixel(ox, oy), b = image.pixel(ix, iy);
+                diff += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+                ++count;
+            };
+            for (int y = y0; y <= y1; ++y) compare(x0 - 1, y, x0, y), compare(x1 + 1, y, x1, y);
+            for (int x = x0; x <= x1; ++x) compare(x, y0 - 1, x, y0), compare(x, y1 + 1, x, y1);
+            if (jpeg) ++jpegFrames;
+            EXPECT_LE(double(diff) / count, jpeg ? 24.0 : 0.0) << f.name;
+        }
+    }
+    EXPECT_GE(jpegFrames, 8);
 }
 
 TEST_F(ArtgenTest, TwoRunsWriteTheSameBytes) {
