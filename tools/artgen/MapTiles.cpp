@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -154,30 +155,43 @@ void sky(cairo_t* cr, double top, const RegionBands& bands) {
     }
 }
 
-// The turns of the trail: stones where it changes its sideways direction.
-std::vector<size_t> turnsOf(const std::vector<Pt>& stones) {
+// Where a turn leaves room for scenery: the middle of the bay opposite it.
+Pt bayOf(const Pt& turn) { return {kTileW / 2.0 + (turn.x < kTileW / 2.0 ? 240 : -240), turn.y}; }
+
+// The turns of the trail (stones where it changes its sideways direction)
+// whose bay no animated decoration of the map already holds.
+std::vector<size_t> freeTurns(const std::vector<Pt>& stones, const std::vector<Pt>& decorations) {
     std::vector<size_t> turns;
-    for (size_t i = 1; i + 1 < stones.size(); ++i)
-        if ((stones[i].x - stones[i - 1].x) * (stones[i + 1].x - stones[i].x) < 0) turns.push_back(i);
+    for (size_t i = 1; i + 1 < stones.size(); ++i) {
+        if ((stones[i].x - stones[i - 1].x) * (stones[i + 1].x - stones[i].x) >= 0) continue;
+        const Pt bay = bayOf(stones[i]);
+        const bool taken = std::any_of(decorations.begin(), decorations.end(), [&](const Pt& d) {
+            return std::fabs(d.x - bay.x) < 200 && std::fabs(d.y - bay.y) < 190;
+        });
+        if (!taken) turns.push_back(i);
+    }
     return turns;
 }
 
-// Each region's landmark stands at the turn nearest its middle level.
+// Each region's landmark stands at its free turn nearest its middle level
+// (none when the region has no free turn).
 std::array<size_t, kRegions> landmarkTurns(const std::vector<size_t>& turns) {
-    std::array<size_t, kRegions> out{};
+    std::array<size_t, kRegions> out;
+    out.fill(SIZE_MAX);
     for (int r = 0; r < kRegions; ++r) {
         const double mid = r * kLevelsPerRegion + kLevelsPerRegion / 2.0;
-        out[r] = *std::min_element(turns.begin(), turns.end(), [mid](size_t a, size_t b) {
-            return std::fabs(double(a) - mid) < std::fabs(double(b) - mid);
-        });
+        for (size_t i : turns)
+            if (regionOfLevel(int(i) + 1) == r &&
+                (out[r] == SIZE_MAX || std::fabs(double(i) - mid) < std::fabs(double(out[r]) - mid)))
+                out[r] = i;
     }
     return out;
 }
 
 // Scenery in the bay opposite each turn of the trail, where nothing crosses:
 // the region's landmark at one turn, its two props in turn at the others.
-void scenery(cairo_t* cr, const std::vector<Pt>& stones, double top) {
-    const std::vector<size_t> turns = turnsOf(stones);
+void scenery(cairo_t* cr, const std::vector<Pt>& stones, const std::vector<Pt>& decorations, double top) {
+    const std::vector<size_t> turns = freeTurns(stones, decorations);
     if (turns.empty()) return;
     const auto landmarks = landmarkTurns(turns);
     for (size_t k = 0; k < turns.size(); ++k) {
@@ -338,11 +352,11 @@ bool isGateLevel(int level) {
     return std::find(std::begin(gates), std::end(gates), level) != std::end(gates);
 }
 
-void mapTile(cairo_t* cr, int tile, const std::vector<Pt>& stones) {
+void mapTile(cairo_t* cr, int tile, const std::vector<Pt>& stones, const std::vector<Pt>& decorations) {
     const double top = kMapH - (tile + 1) * kTileH;
     cairo_translate(cr, 0, -top);
     sky(cr, top, RegionBands(stones));
-    scenery(cr, stones, top);
+    scenery(cr, stones, decorations, top);
     school(cr, top);
     foothills(cr, top);
     trail(cr, trailPoints(stones));
@@ -358,11 +372,14 @@ void addMapTiles(Catalog& c, const Inputs& in) {
     std::vector<Pt> stones;
     for (const auto& b : in.mapButtons) stones.push_back(toMap(b));
     if (stones.size() < 2) stones = defaultStones();
+    std::vector<Pt> decorations;
+    for (const auto& d : in.mapDecorations) decorations.push_back(toMap(d));
     for (int t = 0; t < kTiles; ++t) {
         const std::string plist = t < 4 ? "Map/map1.plist" : "Map/map2.plist";
         c.sheet(plist, t < 4 ? "Map/map1.jpg" : "Map/map2.jpg");
-        c.frame(plist, "bg" + std::to_string(t) + ".jpg", kTileW, kTileH,
-                [t, stones](cairo_t* cr, double, double) { mapTile(cr, t, stones); });
+        c.frame(
+            plist, "bg" + std::to_string(t) + ".jpg", kTileW, kTileH,
+            [t, stones, decorations](cairo_t* cr, double, double) { mapTile(cr, t, stones, decorations); });
     }
 }
 
