@@ -192,6 +192,37 @@ TEST_F(ArtgenTest, EveryFrameBorderRepeatsIntoItsPadding) {
     EXPECT_GE(jpegFrames, 8);
 }
 
+// A level table whose path zig-zags across the bottom page, turning at the
+// right edge on level 9, whose bay on the left is at x 120, table y 516.
+void writeZigZagMap(const fs::path& res, const std::string& decorations) {
+    std::string table = "map\nlevel,x,y,page,\n";
+    for (int i = 0; i < 40; ++i) {
+        const int phase = i % 16, x = 40 + 72 * (phase < 8 ? phase : 16 - phase) + (phase == 8 ? 4 : 0);
+        table +=
+            std::to_string(i + 1) + "," + std::to_string(x) + "," + std::to_string(1200 - 28 * i) + ",1,\n";
+    }
+    writeFile(res / "CSV/LevelMapData.csv", table);
+    writeFile(res / "env.csv", "decorations\nname,file,movement,x,y,kind,page,\n" + decorations);
+}
+
+std::string mapPageWith(const fs::path& dir, const std::string& decorations) {
+    writeZigZagMap(dir / "res", decorations);
+    int status = -1;
+    runProgram(kProgram, "--res " + (dir / "res").string() + " --out " + (dir / "out").string(), &status);
+    EXPECT_EQ(status, 0);
+    return slurp(dir / "out/Map/map1.jpg");
+}
+
+// The map's scenery leaves a bay to the animated decoration standing in it;
+// particle rows, which fill the whole screen, take no bay.
+TEST_F(ArtgenTest, MapSceneryLeavesTheBaysOfAnimatedDecorations) {
+    const std::string bare = mapPageWith(tmp / "bare", "");
+    ASSERT_FALSE(bare.empty());
+    EXPECT_NE(mapPageWith(tmp / "owl", "Owl,owl.ExportJson,Idle,120,516,1,1,\n"), bare);
+    EXPECT_EQ(mapPageWith(tmp / "mist", "mist,mist.plist,,120,516,2,1,\n"), bare);
+    EXPECT_EQ(mapPageWith(tmp / "far", "Owl,owl.ExportJson,Idle,120,516,1,5,\n"), bare);
+}
+
 TEST_F(ArtgenTest, TwoRunsWriteTheSameBytes) {
     run("--out " + (tmp / "a").string());
     run("--out " + (tmp / "b").string());
