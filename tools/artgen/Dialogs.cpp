@@ -121,7 +121,8 @@ void titleBackdrop(cairo_t* cr, double w, double h) {
     cairo_close_path(cr);
     fillVertical(cr, h * 0.7, h, hex(0x1a1040), hex(0x080418));
     cairo_new_path(cr);
-    drawCastle(cr, w * 0.48, h * 0.745, 1.0);
+    // Small enough that its tallest roof stays under the subtitle.
+    drawCastle(cr, w * 0.5, h * 0.77, 0.8);
 }
 
 void chest(cairo_t* cr, double w, double h, int tier) {
