@@ -557,9 +557,10 @@ void drawRobe(cairo_t* cr, const Box& b) {
     glossyFill(cr, w * 0.44, h * 0.285, w * 0.56, h * 0.385, kGold, 1.5);
     for (int i = 0; i < 3; ++i) {
         const double sx = w * (0.3 + 0.2 * i), sy = h * (0.55 + 0.12 * (i % 2));
-        glow(cr, sx, sy, 9, 9, kGold, 0.5);
-        starPath(cr, sx, sy, 7, 3, 5);
-        glossyFill(cr, sx - 7, sy - 7, sx + 7, sy + 7, kGold, 1.2);
+        const double r = w * 0.058;
+        glow(cr, sx, sy, r * 1.3, r * 1.3, kGold, 0.5);
+        starPath(cr, sx, sy, r, r * 0.43, 5);
+        glossyFill(cr, sx - r, sy - r, sx + r, sy + r, kGold, std::max(0.6, r * 0.17));
     }
 }
 
@@ -643,9 +644,11 @@ void drawHat(cairo_t* cr, const Box& b) {
     cairo_clip(cr);
     goldBand(cr, 0, h * 0.64, w, h * 0.1);
     cairo_restore(cr);
-    glow(cr, w * 0.5, h * 0.45, 16, 16, b.c2, 0.6);
-    starPath(cr, w * 0.5, h * 0.45, 10, 4.5, 5);
-    glossyFill(cr, w * 0.5 - 10, h * 0.45 - 10, w * 0.5 + 10, h * 0.45 + 10, b.c2, 1.5);
+    const double star = w * 0.085;
+    glow(cr, w * 0.5, h * 0.45, star * 1.6, star * 1.6, b.c2, 0.6);
+    starPath(cr, w * 0.5, h * 0.45, star, star * 0.45, 5);
+    glossyFill(cr, w * 0.5 - star, h * 0.45 - star, w * 0.5 + star, h * 0.45 + star, b.c2,
+               std::max(0.8, star * 0.15));
     sphere(cr, w * 0.62, h * 0.04, std::max(2.0, w * 0.03), b.c2);
 }
 
