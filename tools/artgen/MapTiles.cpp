@@ -274,12 +274,29 @@ void school(cairo_t* cr, double top) {
     drawCastle(cr, kGateX, kGateY + 6, kSchoolScale);
 }
 
-void trail(cairo_t* cr, const std::vector<Pt>& pts) {
+// The trail's wide halo takes each region's accent, melting between regions.
+void regionHalo(cairo_t* cr, const std::vector<Segment>& segs, const RegionBands& bands) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, kMapH);
+    for (int r = kRegions - 1; r >= 0; --r) {
+        const Rgba c = hex(mapRegions()[r].accent);
+        cairo_pattern_add_color_stop_rgba(p, std::clamp(bands.middle(r) / kMapH, 0.0, 1.0), c.r, c.g, c.b,
+                                          0.12);
+    }
+    tracePath(cr, segs);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    cairo_set_line_width(cr, 56);
+    cairo_set_source(cr, p);
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pattern_destroy(p);
+}
+
+void trail(cairo_t* cr, const std::vector<Pt>& pts, const RegionBands& bands) {
     const auto segs = spline(pts);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     strokeTrail(cr, segs, 90, hex(0x4a3aff, 0.07), CAIRO_OPERATOR_ADD);
-    strokeTrail(cr, segs, 56, hex(0x8a6aff, 0.10), CAIRO_OPERATOR_ADD);
+    regionHalo(cr, segs, bands);
     strokeTrail(cr, segs, 34, hex(0x120a2e, 0.85));
     strokeTrail(cr, segs, 28, hex(0x3a2a70));
     strokeTrail(cr, segs, 16, hex(0xffb04a, 0.35), CAIRO_OPERATOR_ADD);
@@ -355,11 +372,12 @@ bool isGateLevel(int level) {
 void mapTile(cairo_t* cr, int tile, const std::vector<Pt>& stones, const std::vector<Pt>& decorations) {
     const double top = kMapH - (tile + 1) * kTileH;
     cairo_translate(cr, 0, -top);
-    sky(cr, top, RegionBands(stones));
+    const RegionBands bands(stones);
+    sky(cr, top, bands);
     scenery(cr, stones, decorations, top);
     school(cr, top);
     foothills(cr, top);
-    trail(cr, trailPoints(stones));
+    trail(cr, trailPoints(stones), bands);
     for (size_t i = 0; i < stones.size(); ++i)
         if (stones[i].y > top - 80 && stones[i].y < top + kTileH + 80)
             stone(cr, stones[i], static_cast<int>(i) + 1, isGateLevel(static_cast<int>(i) + 1),
