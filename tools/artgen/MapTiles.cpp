@@ -173,12 +173,23 @@ std::vector<size_t> freeTurns(const std::vector<Pt>& stones, const std::vector<P
     return turns;
 }
 
-// Each region's landmark stands at its free turn nearest its middle level
-// (none when the region has no free turn).
+// Region r's landmark standing on (x, y), drawn at `scale` of its own size.
+void landmark(cairo_t* cr, int r, double x, double y, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    drawLandmark(cr, mapRegions()[r].landmark, 0, 0, hex(mapRegions()[r].accent));
+    cairo_restore(cr);
+}
+
+// The landmark of each region between the first and the last stands at its
+// free turn nearest its middle level (none when it has no free turn); the
+// first region's stands on the foothills by level 1, the player's home, and
+// the last one's is the sky over the school.
 std::array<size_t, kRegions> landmarkTurns(const std::vector<size_t>& turns) {
     std::array<size_t, kRegions> out;
     out.fill(SIZE_MAX);
-    for (int r = 0; r < kRegions; ++r) {
+    for (int r = 1; r + 1 < kRegions; ++r) {
         const double mid = r * kLevelsPerRegion + kLevelsPerRegion / 2.0;
         for (size_t i : turns)
             if (regionOfLevel(int(i) + 1) == r &&
@@ -203,17 +214,7 @@ void scenery(cairo_t* cr, const std::vector<Pt>& stones, const std::vector<Pt>& 
         const MapRegion& region = mapRegions()[r];
         const Rgba accent = hex(region.accent);
         if (landmarks[r] == i) {
-            // The last region's landmark is the sky over the school.
-            if (r == kRegions - 1) {
-                drawLandmark(cr, region.landmark, kGateX, kGateY - 430, accent);
-                continue;
-            }
-            // Centred on the turn's height, the middle of its bay.
-            cairo_save(cr);
-            cairo_translate(cr, kTileW / 2.0 + side * 225, y + 115);
-            cairo_scale(cr, kLandmarkScale, kLandmarkScale);
-            drawLandmark(cr, region.landmark, 0, 0, accent);
-            cairo_restore(cr);
+            landmark(cr, r, kTileW / 2.0 + side * 225, y + 115, kLandmarkScale);
             continue;
         }
         Rng rng(static_cast<uint64_t>(i) * 131 + 7);
@@ -246,6 +247,7 @@ void foothills(cairo_t* cr, double top) {
         setColor(cr, hex(0xfff0c0));
         cairo_fill(cr);
     }
+    landmark(cr, 0, 520, kMapH - 88, 0.62);
 }
 
 // The magic school under the moon, its gate where the trail ends.
@@ -264,6 +266,7 @@ void school(cairo_t* cr, double top) {
         cairo_set_source_rgba(cr, 0.7, 0.62, 0.45, 0.35);
         cairo_fill(cr);
     }
+    landmark(cr, kRegions - 1, kGateX, kGateY - 430, 1);
     // The crag the school stands on.
     cairo_move_to(cr, 110, kGateY);
     cairo_curve_to(cr, 160, kGateY + 90, 300, kGateY + 150, 360, kGateY + 170);
