@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -221,6 +224,44 @@ TEST_F(ArtgenTest, MapSceneryLeavesTheBaysOfAnimatedDecorations) {
     EXPECT_NE(mapPageWith(tmp / "owl", "Owl,owl.ExportJson,Idle,120,516,1,1,\n"), bare);
     EXPECT_EQ(mapPageWith(tmp / "mist", "mist,mist.plist,,120,516,2,1,\n"), bare);
     EXPECT_EQ(mapPageWith(tmp / "far", "Owl,owl.ExportJson,Idle,120,516,1,5,\n"), bare);
+}
+
+// The hue (degrees) of the middle colour of row y of a frame: the sky, as
+// scenery and the trail take only a part of any row.
+double skyHue(const eng::Image& page, const eng::Rect& frame, int y) {
+    std::array<std::vector<int>, 3> channels;
+    for (int x = 0; x < int(frame.size.width); ++x) {
+        const eng::Color4B c = page.pixel(int(frame.origin.x) + x, int(frame.origin.y) + y);
+        channels[0].push_back(c.r), channels[1].push_back(c.g), channels[2].push_back(c.b);
+    }
+    std::array<double, 3> mid{};
+    for (int k = 0; k < 3; ++k) {
+        std::nth_element(channels[k].begin(), channels[k].begin() + channels[k].size() / 2,
+                         channels[k].end());
+        mid[k] = channels[k][channels[k].size() / 2];
+    }
+    return std::fmod(
+        std::atan2(std::sqrt(3.0) * (mid[1] - mid[2]), 2 * mid[0] - mid[1] - mid[2]) * 180 / M_PI + 360, 360);
+}
+
+// The path climbs through regions of their own colour: the skies of the
+// eight background tiles fall in several hues, not one.
+TEST_F(ArtgenTest, MapTilesShowSkiesOfSeveralHues) {
+    int status = -1;
+    run("--out " + tmp.string(), &status);
+    ASSERT_EQ(status, 0);
+    std::set<int> hues;
+    for (const char* sheet : {"Map/map1.plist", "Map/map2.plist"}) {
+        auto atlas = eng::SpriteAtlas::parse(slurp(tmp / sheet));
+        ASSERT_TRUE(atlas.has_value()) << sheet;
+        const std::string page = slurp((tmp / sheet).parent_path() / atlas->texture);
+        eng::Image image;
+        ASSERT_TRUE(image.loadFromMemory(reinterpret_cast<const uint8_t*>(page.data()), page.size()));
+        for (const auto& f : atlas->frames)
+            for (double at : {0.25, 0.75})
+                hues.insert(int(skyHue(image, f.rect, int(f.rect.size.height * at)) / 30));
+    }
+    EXPECT_GE(hues.size(), 4u);
 }
 
 TEST_F(ArtgenTest, TwoRunsWriteTheSameBytes) {
