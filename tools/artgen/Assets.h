@@ -34,6 +34,9 @@ void drawHeart(cairo_t* cr, double cx, double cy, double r, const Rgba& c);
 // Potion bottle: 0 red, 1 yellow, 2 blue; empty shows glass only.
 void drawBottle(cairo_t* cr, double w, double h, int potion, bool empty);
 
+// The magic school's castle, its gate's foot at (cx, base); about 390 x 560 px at scale 1.
+void drawCastle(cairo_t* cr, double cx, double base, double scale);
+
 // The whole catalogue, in a fixed order (later groups may replace names).
 Catalog buildCatalog(const Inputs& in);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "tools/artgen/ImageFile.h"
 #include "tools/common/OutputFile.h"
@@ -48,6 +49,23 @@ std::string baseName(const std::string& path) {
 std::string folderOf(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// Repeats a frame's border pixels one pixel out into its padding, so a
+// filtered edge texel blends with its own colour instead of the empty gap
+// (which reads as a dark line where two opaque tiles meet).
+void extrudeEdges(cairo_surface_t* page, const Placement& pl) {
+    const int stride = cairo_image_surface_get_stride(page) / 4;
+    auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(page));
+    const int x0 = pl.x, y0 = pl.y, x1 = pl.x + pl.pic->w - 1, y1 = pl.y + pl.pic->h - 1;
+    for (int y = y0; y <= y1; ++y) {
+        px[y * stride + x0 - 1] = px[y * stride + x0];
+        px[y * stride + x1 + 1] = px[y * stride + x1];
+    }
+    for (int x = x0 - 1; x <= x1 + 1; ++x) {
+        px[(y0 - 1) * stride + x] = px[y0 * stride + x];
+        px[(y1 + 1) * stride + x] = px[y1 * stride + x];
+    }
 }
 
 }  // namespace
@@ -108,6 +126,9 @@ bool writeSheet(const Sheet& sheet, const std::string& outDir) {
     PackedPage page = packFrames(sheet.frames);
     toolkit::CairoCanvas canvas(page.w, page.h);
     for (const auto& pl : page.places) drawAt(canvas, *pl.pic, pl.x, pl.y);
+    cairo_surface_flush(canvas.surface());
+    for (const auto& pl : page.places) extrudeEdges(canvas.surface(), pl);
+    cairo_surface_mark_dirty(canvas.surface());
     return writeImage(canvas, outDir + "/" + sheet.page) &&
            toolkit::writeTextFile(outDir + "/" + sheet.plist, atlasJson(sheet, page));
 }

@@ -21,7 +21,8 @@ struct PackedPage {
     std::vector<Placement> places;  // sorted by frame name
 };
 
-// Pixels kept empty around every frame so filtering never bleeds.
+// Pixels around every frame so filtering never bleeds into a neighbour; the
+// one next to a frame repeats the frame's border.
 inline constexpr int kAtlasPadding = 2;
 
 // Packs the frames, trying a few page widths and keeping the smallest page.

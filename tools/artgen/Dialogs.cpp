@@ -121,28 +121,8 @@ void titleBackdrop(cairo_t* cr, double w, double h) {
     cairo_close_path(cr);
     fillVertical(cr, h * 0.7, h, hex(0x1a1040), hex(0x080418));
     cairo_new_path(cr);
-    const struct {
-        double x, wid, top;
-    } towers[] = {{0.2, 0.1, 0.5}, {0.36, 0.14, 0.42}, {0.55, 0.12, 0.47}, {0.7, 0.09, 0.55}};
-    for (const auto& t : towers) {
-        double x = w * t.x, tw = w * t.wid, ty = h * t.top;
-        cairo_rectangle(cr, x, ty, tw, h * 0.74 - ty + 40);
-        setColor(cr, hex(0x140a30));
-        cairo_fill(cr);
-        cairo_move_to(cr, x - tw * 0.15, ty);
-        cairo_line_to(cr, x + tw / 2, ty - tw * 1.3);
-        cairo_line_to(cr, x + tw * 1.15, ty);
-        cairo_close_path(cr);
-        setColor(cr, hex(0x2a1458));
-        cairo_fill(cr);
-        for (int i = 0; i < 3; ++i) {
-            double wy = ty + tw * 0.5 + i * tw * 0.9;
-            roundRect(cr, x + tw * 0.35, wy, tw * 0.3, tw * 0.45, tw * 0.15);
-            setColor(cr, hex(0xffd36a));
-            cairo_fill(cr);
-            glow(cr, x + tw * 0.5, wy + tw * 0.2, tw * 0.6, hex(0xffc040, 0.3));
-        }
-    }
+    // Small enough that its tallest roof stays under the subtitle.
+    drawCastle(cr, w * 0.5, h * 0.77, 0.8);
 }
 
 void chest(cairo_t* cr, double w, double h, int tier) {

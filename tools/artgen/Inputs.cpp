@@ -34,6 +34,17 @@ void readMap(const fs::path& res, Inputs& in) {
     }
 }
 
+// The animated decorations (skeletons) that stand on the map, in map content pixels.
+void readDecorations(const fs::path& res, Inputs& in) {
+    for (const auto& row : toolkit::csvRows(toolkit::readFile(res / "env.csv"))) {
+        double x, y, kind, page;
+        if (row.size() < 7 || !toNumber(row[3], x) || !toNumber(row[4], y) || !toNumber(row[5], kind) ||
+            !toNumber(row[6], page) || kind != 1)
+            continue;
+        in.mapDecorations.push_back({x, y + (page - 1) * 1280 - 245});
+    }
+}
+
 void recordDrawnSheet(const std::string& plist, Inputs& in) {
     in.drawnFromHints.insert(plist);
     in.drawnFromHints.insert(toolkit::pageOf(plist));
@@ -119,6 +130,7 @@ Inputs Inputs::read(const std::string& resDir) {
     Inputs in;
     const fs::path res(resDir);
     readMap(res, in);
+    readDecorations(res, in);
     readTables(res, in);
     for (const auto& f : toolkit::filesBelow(res)) {
         if (f.extension() == ".ExportJson") readSkeleton(res, f, in);

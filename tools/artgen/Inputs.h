@@ -1,5 +1,5 @@
 // What the pictures depend on from the committed text content of res/: the
-// level map's button positions, the skeletal effects to preload, the frames
+// level map's button and decoration positions, the skeletal effects to preload, the frames
 // each skeleton names and the textures particles use.
 // Descriptions that carry "art" drawing hints, and the frame-animation table,
 // are drawn by og_skelart; their sheets and pictures are only recorded here,
@@ -30,7 +30,8 @@ struct EffectRow {
 };
 
 struct Inputs {
-    std::vector<MapPoint> mapButtons;  // level 1 first
+    std::vector<MapPoint> mapButtons;      // level 1 first
+    std::vector<MapPoint> mapDecorations;  // where the map's animated decorations stand
     std::vector<EffectRow> effects;
     std::vector<SkeletonFile> skeletons;        // those without drawing hints
     std::vector<std::string> particleTextures;  // of particles without drawing hints, relative to res/

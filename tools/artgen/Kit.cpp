@@ -313,4 +313,27 @@ void boltPath(cairo_t* cr, double cx, double cy, double s) {
     cairo_close_path(cr);
 }
 
+void litFill(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgba& base, double outline) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x1, y0, x0, y1);
+    const Rgba hi = base.lighter(0.35), lo = base.darker(0.45);
+    cairo_pattern_add_color_stop_rgba(p, 0, hi.r, hi.g, hi.b, hi.a);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, base.r, base.g, base.b, base.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, lo.r, lo.g, lo.b, lo.a);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, outline);
+    setColor(cr, base.darker(0.7).withAlpha(0.85));
+    cairo_stroke(cr);
+}
+
+void groundShadow(cairo_t* cr, double x, double y, double rx) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1, 0.22);
+    glow(cr, 0, 0, rx, {0.01, 0, 0.05, 0.55});
+    cairo_restore(cr);
+}
+
 }  // namespace art

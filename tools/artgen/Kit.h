@@ -52,6 +52,12 @@ void sparkle(cairo_t* cr, double cx, double cy, double r, const Rgba& c);
 void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread, double alpha);
 // Glossy ball: shadowed rim, body gradient, rim light and a top highlight.
 void glossySphere(cairo_t* cr, double cx, double cy, double r, const Rgba& base);
+// Fills the current path lit from the upper right, where the moon is: `base`
+// brightened towards (x1, y0) and darkened towards (x0, y1), then outlined in
+// a deep tone of itself; the path is consumed.
+void litFill(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgba& base, double outline = 2);
+// The soft flat shadow a thing standing on (x, y) casts on the ground.
+void groundShadow(cairo_t* cr, double x, double y, double rx);
 // Gold-framed rounded panel with a night-blue body.
 void framedPanel(cairo_t* cr, double x, double y, double w, double h, double r, const Rgba& body);
 // The red title ribbon with folded tails, filling w x h; every dialog uses it.

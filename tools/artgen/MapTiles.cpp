@@ -1,16 +1,21 @@
 // The level map's eight background tiles. The map is drawn once in map
 // pixels (y down from the map's top) and each tile shows its own band, so
 // everything crossing a seam joins. A glowing trail winds through the level
-// buttons' positions with a stepping stone under each; scenery fills the
-// bays the trail leaves at its turns, and the magic school waits at the top.
+// buttons' positions with a stepping stone under each. Every twenty levels
+// the path enters a new region (MapRegions.h) with its own sky, props in the
+// bays the trail leaves at its turns and a landmark; the magic school stands
+// right above the last level.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "tools/artgen/Assets.h"
 #include "tools/artgen/Kit.h"
+#include "tools/artgen/MapRegions.h"
+#include "tools/artgen/MapScenery.h"
 
 namespace art {
 
@@ -19,8 +24,11 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kTileW = 720, kTileH = 1031, kTiles = 8;
 constexpr double kMapH = kTileH * kTiles;
-// Where the trail ends: the gate of the school on the top tile.
-constexpr double kGateX = 360, kGateY = 690;
+// Where the trail ends: the gate of the school, just above the last level's
+// stone, so the top screen shows the school and not an empty path.
+constexpr double kGateX = 360, kGateY = 1250, kSchoolScale = 1.1;
+// Landmarks are drawn a little smaller than their own size to fit a bay.
+constexpr double kLandmarkScale = 0.8;
 
 struct Pt {
     double x, y;  // map pixels, y down from the map's top
@@ -35,18 +43,38 @@ std::vector<Pt> defaultStones() {
     return pts;
 }
 
-// Beyond the last level the trail winds on, ever narrower, to the school's gate.
+// Past the last level the trail bends once more into the school's gate.
 std::vector<Pt> trailPoints(const std::vector<Pt>& stones) {
     std::vector<Pt> pts = stones;
     const Pt last = stones.back();
-    constexpr int kBends = 5;
-    for (int k = 1; k < kBends; ++k) {
-        const double t = static_cast<double>(k) / kBends, swing = k % 2 ? -1 : 1;
-        pts.push_back({kGateX + swing * (last.x - kGateX) * (1 - t), last.y + (kGateY - last.y) * t});
-    }
+    pts.push_back({(last.x + kGateX) / 2 + 40, (last.y + kGateY) / 2 - 10});
     pts.push_back({kGateX, kGateY});
     return pts;
 }
+
+// Where each region lies on the map: the middle of its stones, and the
+// boundaries halfway between its last stone and the next region's first.
+class RegionBands {
+public:
+    explicit RegionBands(const std::vector<Pt>& stones) {
+        for (int r = 0; r < kRegions; ++r) {
+            const size_t first = std::min(stones.size() - 1, size_t(r * kLevelsPerRegion));
+            const size_t last = std::min(stones.size() - 1, size_t((r + 1) * kLevelsPerRegion - 1));
+            middle_[r] = (stones[first].y + stones[last].y) / 2;
+            top_[r] = last + 1 < stones.size() ? (stones[last].y + stones[last + 1].y) / 2 : -1e9;
+        }
+    }
+    double middle(int r) const { return middle_[r]; }
+    // The region the map row y (map pixels) belongs to.
+    int at(double y) const {
+        int r = 0;
+        while (r + 1 < kRegions && y < top_[r]) ++r;
+        return r;
+    }
+
+private:
+    std::array<double, kRegions> middle_{}, top_{};
+};
 
 // The Catmull-Rom curve through the points as Bézier segments.
 struct Segment {
@@ -89,14 +117,18 @@ void strokeTrail(cairo_t* cr, const std::vector<Segment>& segs, double width, co
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
-// The sky deepens the higher the player climbs; stars are scattered per
+// Each region's sky fills its stretch of the map and melts into the next
+// one's; nebulae take the colour of their region. Stars are scattered per
 // 160 px cell, seeded by the cell, so the pattern does not depend on the tile.
-void sky(cairo_t* cr, double top) {
+void sky(cairo_t* cr, double top, const RegionBands& bands) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, kMapH);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.02, 0.03, 0.11);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, 0.08, 0.06, 0.27);
-    cairo_pattern_add_color_stop_rgb(p, 0.85, 0.16, 0.08, 0.34);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.26, 0.11, 0.38);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.01, 0.02, 0.08);
+    for (int r = kRegions - 1; r >= 0; --r) {
+        const Rgba c = hex(mapRegions()[r].sky);
+        cairo_pattern_add_color_stop_rgb(p, std::clamp(bands.middle(r) / kMapH, 0.0, 1.0), c.r, c.g, c.b);
+    }
+    const Rgba foot = hex(mapRegions()[0].sky).lighter(0.08);
+    cairo_pattern_add_color_stop_rgb(p, 1, foot.r, foot.g, foot.b);
     cairo_rectangle(cr, 0, top, kTileW, kTileH);
     cairo_set_source(cr, p);
     cairo_fill(cr);
@@ -106,9 +138,10 @@ void sky(cairo_t* cr, double top) {
         for (int gx = 0; gx < 5; ++gx) {
             Rng rng(static_cast<uint64_t>(gx * 7919 + gy * 104729 + 17));
             const double x0 = gx * 160.0, y0 = gy * 160.0;
-            if (rng.range(0, 1) < 0.22)
+            const MapRegion& region = mapRegions()[bands.at(y0 + 80)];
+            if (rng.range(0, 1) < 0.3)
                 glow(cr, x0 + rng.range(0, 160), y0 + rng.range(0, 160), rng.range(120, 220),
-                     hex(rng.range(0, 1) < 0.5 ? 0x5a4cff : 0xc04cff, 0.09));
+                     hex(rng.range(0, 1) < 0.6 ? region.haze : region.accent, 0.1));
             for (int i = 0; i < 8; ++i) {
                 const double x = x0 + rng.range(0, 160), y = y0 + rng.range(0, 160), s = rng.range(0.5, 1.7);
                 cairo_arc(cr, x, y, s, 0, 2 * kPi);
@@ -122,114 +155,71 @@ void sky(cairo_t* cr, double top) {
     }
 }
 
-// A cluster of glowing crystals rising from a small rock, base at (x, y).
-void crystals(cairo_t* cr, double x, double y, double s, const Rgba& c) {
-    glow(cr, x, y - 40 * s, 120 * s, c.withAlpha(0.22));
-    ellipsePath(cr, x, y, 80 * s, 22 * s);
-    fillVertical(cr, y - 22 * s, y + 22 * s, hex(0x4a3a7a), hex(0x140a2e));
-    cairo_new_path(cr);
-    const struct {
-        double dx, h, w, lean;
-    } shards[] = {{-38, 70, 20, -0.35}, {30, 84, 22, 0.3}, {-8, 130, 30, 0.02}, {12, 60, 16, 0.5}};
-    for (const auto& sh : shards) {
-        const double bx = x + sh.dx * s, by = y - 4 * s, tipX = bx + sh.lean * sh.h * s, tipY = by - sh.h * s;
-        const double hw = sh.w * s / 2;
-        cairo_move_to(cr, bx - hw, by);
-        cairo_line_to(cr, bx - hw + (tipX - bx) * 0.8, by + (tipY - by) * 0.8);
-        cairo_line_to(cr, tipX, tipY);
-        cairo_line_to(cr, bx + hw + (tipX - bx) * 0.8, by + (tipY - by) * 0.8);
-        cairo_line_to(cr, bx + hw, by);
-        cairo_close_path(cr);
-        fillVertical(cr, tipY, by, c.lighter(0.7), c.darker(0.35));
-        cairo_set_line_width(cr, 1.5);
-        setColor(cr, c.lighter(0.8).withAlpha(0.8));
-        cairo_stroke(cr);
-        cairo_move_to(cr, bx, by);
-        cairo_line_to(cr, tipX, tipY);
-        cairo_set_line_width(cr, 1.2);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-        cairo_stroke(cr);
-    }
-    sparkle(cr, x - 8 * s + 0.02 * 130 * s, y - 130 * s, 12 * s, {1, 1, 1, 0.9});
-}
+// Where a turn leaves room for scenery: the middle of the bay opposite it.
+Pt bayOf(const Pt& turn) { return {kTileW / 2.0 + (turn.x < kTileW / 2.0 ? 240 : -240), turn.y}; }
 
-// Glowing toadstools on a tuft of grass, base at (x, y).
-void mushrooms(cairo_t* cr, double x, double y, double s, const Rgba& cap) {
-    ellipsePath(cr, x, y, 70 * s, 16 * s);
-    fillVertical(cr, y - 16 * s, y + 16 * s, hex(0x2a5a5a), hex(0x0a1a2a));
-    cairo_new_path(cr);
-    const struct { double dx, h, r; } caps[] = {{-30, 44, 24}, {22, 70, 34}, {52, 30, 16}};
-    for (const auto& m : caps) {
-        const double cx = x + m.dx * s, top = y - m.h * s, r = m.r * s;
-        glow(cr, cx, top, r * 3, cap.withAlpha(0.25));
-        roundRect(cr, cx - r * 0.22, top, r * 0.44, m.h * s, r * 0.2);
-        fillVertical(cr, top, y, hex(0xf0e6d0), hex(0x9a8a9a));
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - r, top + r * 0.15);
-        cairo_curve_to(cr, cx - r, top - r * 0.9, cx + r, top - r * 0.9, cx + r, top + r * 0.15);
-        cairo_close_path(cr);
-        fillVertical(cr, top - r * 0.7, top + r * 0.15, cap.lighter(0.45), cap.darker(0.3));
-        cairo_new_path(cr);
-        for (int i = 0; i < 3; ++i) {
-            cairo_arc(cr, cx + (i - 1) * r * 0.5, top - r * (i == 1 ? 0.45 : 0.15), r * 0.12, 0, 2 * kPi);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-            cairo_fill(cr);
-        }
-    }
-}
-
-// A small floating island with a wizard's tower, centre of its lawn at (x, y).
-void island(cairo_t* cr, double x, double y, double s) {
-    glow(cr, x, y + 150 * s, 70 * s, hex(0x8ad0ff, 0.25));
-    cairo_move_to(cr, x - 120 * s, y);
-    cairo_curve_to(cr, x - 80 * s, y + 60 * s, x - 30 * s, y + 120 * s, x, y + 150 * s);
-    cairo_curve_to(cr, x + 30 * s, y + 120 * s, x + 80 * s, y + 60 * s, x + 120 * s, y);
-    cairo_close_path(cr);
-    fillVertical(cr, y, y + 150 * s, hex(0x3a2a6a), hex(0x0e0624));
-    cairo_new_path(cr);
-    ellipsePath(cr, x, y, 120 * s, 18 * s);
-    fillVertical(cr, y - 18 * s, y + 18 * s, hex(0x4a8a7a), hex(0x1a3a4a));
-    cairo_new_path(cr);
-    const double tx = x + 20 * s, base = y - 4 * s;
-    roundRect(cr, tx - 18 * s, base - 100 * s, 36 * s, 100 * s, 4 * s);
-    fillVertical(cr, base - 100 * s, base, hex(0x4a3a8a), hex(0x1a0e3c));
-    cairo_new_path(cr);
-    cairo_move_to(cr, tx - 28 * s, base - 98 * s);
-    cairo_line_to(cr, tx + 6 * s, base - 170 * s);
-    cairo_line_to(cr, tx + 28 * s, base - 98 * s);
-    cairo_close_path(cr);
-    fillVertical(cr, base - 170 * s, base - 98 * s, hex(0x8a4cff), hex(0x3a1a78));
-    cairo_new_path(cr);
-    for (double wy : {base - 75 * s, base - 40 * s}) {
-        glow(cr, tx, wy + 8 * s, 30 * s, hex(0xffc040, 0.45));
-        roundRect(cr, tx - 6 * s, wy, 12 * s, 18 * s, 6 * s);
-        setColor(cr, hex(0xffd36a));
-        cairo_fill(cr);
-    }
-    sparkle(cr, tx + 6 * s, base - 176 * s, 9 * s, palette::kGold);
-}
-
-// Scenery in the bay opposite each turn of the trail, where nothing crosses.
-void scenery(cairo_t* cr, const std::vector<Pt>& stones, double top) {
+// The turns of the trail (stones where it changes its sideways direction)
+// whose bay no animated decoration of the map already holds.
+std::vector<size_t> freeTurns(const std::vector<Pt>& stones, const std::vector<Pt>& decorations) {
+    std::vector<size_t> turns;
     for (size_t i = 1; i + 1 < stones.size(); ++i) {
-        const double dPrev = stones[i].x - stones[i - 1].x, dNext = stones[i + 1].x - stones[i].x;
-        if (dPrev * dNext >= 0) continue;
+        if ((stones[i].x - stones[i - 1].x) * (stones[i + 1].x - stones[i].x) >= 0) continue;
+        const Pt bay = bayOf(stones[i]);
+        const bool taken = std::any_of(decorations.begin(), decorations.end(), [&](const Pt& d) {
+            return std::fabs(d.x - bay.x) < 200 && std::fabs(d.y - bay.y) < 190;
+        });
+        if (!taken) turns.push_back(i);
+    }
+    return turns;
+}
+
+// Region r's landmark standing on (x, y), drawn at `scale` of its own size.
+void landmark(cairo_t* cr, int r, double x, double y, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    drawLandmark(cr, mapRegions()[r].landmark, 0, 0, hex(mapRegions()[r].accent));
+    cairo_restore(cr);
+}
+
+// The landmark of each region between the first and the last stands at its
+// free turn nearest its middle level (none when it has no free turn); the
+// first region's stands on the foothills by level 1, the player's home, and
+// the last one's is the sky over the school.
+std::array<size_t, kRegions> landmarkTurns(const std::vector<size_t>& turns) {
+    std::array<size_t, kRegions> out;
+    out.fill(SIZE_MAX);
+    for (int r = 1; r + 1 < kRegions; ++r) {
+        const double mid = r * kLevelsPerRegion + kLevelsPerRegion / 2.0;
+        for (size_t i : turns)
+            if (regionOfLevel(int(i) + 1) == r &&
+                (out[r] == SIZE_MAX || std::fabs(double(i) - mid) < std::fabs(double(out[r]) - mid)))
+                out[r] = i;
+    }
+    return out;
+}
+
+// Scenery in the bay opposite each turn of the trail, where nothing crosses:
+// the region's landmark at one turn, its two props in turn at the others.
+void scenery(cairo_t* cr, const std::vector<Pt>& stones, const std::vector<Pt>& decorations, double top) {
+    const std::vector<size_t> turns = freeTurns(stones, decorations);
+    if (turns.empty()) return;
+    const auto landmarks = landmarkTurns(turns);
+    for (size_t k = 0; k < turns.size(); ++k) {
+        const size_t i = turns[k];
         const Pt& turn = stones[i];
-        const double side = turn.x < kTileW / 2.0 ? 1 : -1, x = kTileW / 2.0 + side * 270, y = turn.y;
-        if (y < top - 300 || y > top + kTileH + 300) continue;
-        Rng rng(static_cast<uint64_t>(i) * 131 + 7);
-        switch (i % 3) {
-            case 0:
-                crystals(cr, x, y + 40, rng.range(0.7, 0.9),
-                         hex(rng.range(0, 1) < 0.5 ? 0x6ad8ff : 0xc08aff));
-                break;
-            case 1:
-                mushrooms(cr, x - side * 10, y + 30, rng.range(0.8, 1.0), hex(i % 2 ? 0xff5ab0 : 0x4ae0c0));
-                break;
-            default:
-                island(cr, x + side * 10, y - 30, rng.range(0.6, 0.75));
-                break;
+        const double side = turn.x < kTileW / 2.0 ? 1 : -1, y = turn.y;
+        if (y < top - 450 || y > top + kTileH + 1000) continue;
+        const int r = regionOfLevel(int(i) + 1);
+        const MapRegion& region = mapRegions()[r];
+        const Rgba accent = hex(region.accent);
+        if (landmarks[r] == i) {
+            landmark(cr, r, kTileW / 2.0 + side * 225, y + 115, kLandmarkScale);
+            continue;
         }
+        Rng rng(static_cast<uint64_t>(i) * 131 + 7);
+        drawProp(cr, region.props[k % 2], kTileW / 2.0 + side * 260, y + 40, rng.range(0.8, 1.0), accent,
+                 i * 977 + 1);
     }
 }
 
@@ -257,6 +247,7 @@ void foothills(cairo_t* cr, double top) {
         setColor(cr, hex(0xfff0c0));
         cairo_fill(cr);
     }
+    landmark(cr, 0, 520, kMapH - 88, 0.62);
 }
 
 // The magic school under the moon, its gate where the trail ends.
@@ -275,55 +266,40 @@ void school(cairo_t* cr, double top) {
         cairo_set_source_rgba(cr, 0.7, 0.62, 0.45, 0.35);
         cairo_fill(cr);
     }
+    landmark(cr, kRegions - 1, kGateX, kGateY - 430, 1);
     // The crag the school stands on.
-    cairo_move_to(cr, 120, kGateY);
-    cairo_curve_to(cr, 160, kGateY + 140, 300, kGateY + 260, 360, kGateY + 300);
-    cairo_curve_to(cr, 420, kGateY + 260, 560, kGateY + 140, 600, kGateY);
+    cairo_move_to(cr, 110, kGateY);
+    cairo_curve_to(cr, 160, kGateY + 90, 300, kGateY + 150, 360, kGateY + 170);
+    cairo_curve_to(cr, 420, kGateY + 150, 560, kGateY + 90, 610, kGateY);
     cairo_close_path(cr);
-    fillVertical(cr, kGateY, kGateY + 300, hex(0x3a2a6a), hex(0x0e0624));
-    cairo_new_path(cr);
-    glow(cr, 360, kGateY + 300, 90, hex(0x8ad0ff, 0.3));
-    const struct {
-        double x, w, h;
-    } towers[] = {{190, 60, 190}, {270, 70, 260}, {360, 96, 330}, {450, 70, 250}, {530, 60, 180}};
-    for (const auto& t : towers) {
-        const double base = kGateY + 8, roof = base - t.h;
-        cairo_rectangle(cr, t.x - t.w / 2, roof, t.w, t.h);
-        fillVertical(cr, roof, base, hex(0x3a2c78), hex(0x150c38));
-        cairo_new_path(cr);
-        cairo_move_to(cr, t.x - t.w / 2 - 10, roof + 2);
-        cairo_line_to(cr, t.x, roof - t.w * 1.3);
-        cairo_line_to(cr, t.x + t.w / 2 + 10, roof + 2);
-        cairo_close_path(cr);
-        fillVertical(cr, roof - t.w * 1.3, roof, hex(0x9a5cff), hex(0x3a1a80));
-        cairo_new_path(cr);
-        sparkle(cr, t.x, roof - t.w * 1.3 - 6, 10, palette::kGold);
-        for (double wy = roof + 24; wy < base - 40; wy += 46) {
-            glow(cr, t.x, wy + 10, 26, hex(0xffc040, 0.4));
-            roundRect(cr, t.x - 7, wy, 14, 22, 7);
-            setColor(cr, hex(0xffd36a));
-            cairo_fill(cr);
-        }
-    }
-    cairo_rectangle(cr, 150, kGateY - 60, 420, 68);
-    fillVertical(cr, kGateY - 60, kGateY + 8, hex(0x2e2266), hex(0x120a30));
-    cairo_new_path(cr);
-    glow(cr, kGateX, kGateY - 24, 70, hex(0xffd070, 0.6));
-    cairo_move_to(cr, kGateX - 24, kGateY + 8);
-    cairo_line_to(cr, kGateX - 24, kGateY - 30);
-    cairo_arc(cr, kGateX, kGateY - 30, 24, kPi, 2 * kPi);
-    cairo_line_to(cr, kGateX + 24, kGateY + 8);
-    cairo_close_path(cr);
-    fillVertical(cr, kGateY - 54, kGateY + 8, hex(0xfff0b0), hex(0xe09a30));
-    cairo_new_path(cr);
+    litFill(cr, 110, kGateY, 610, kGateY + 170, hex(0x3a2a6a), 2.5);
+    glow(cr, 360, kGateY + 170, 90, hex(0x8ad0ff, 0.3));
+    drawCastle(cr, kGateX, kGateY + 6, kSchoolScale);
 }
 
-void trail(cairo_t* cr, const std::vector<Pt>& pts) {
+// The trail's wide halo takes each region's accent, melting between regions.
+void regionHalo(cairo_t* cr, const std::vector<Segment>& segs, const RegionBands& bands) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, kMapH);
+    for (int r = kRegions - 1; r >= 0; --r) {
+        const Rgba c = hex(mapRegions()[r].accent);
+        cairo_pattern_add_color_stop_rgba(p, std::clamp(bands.middle(r) / kMapH, 0.0, 1.0), c.r, c.g, c.b,
+                                          0.12);
+    }
+    tracePath(cr, segs);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    cairo_set_line_width(cr, 56);
+    cairo_set_source(cr, p);
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pattern_destroy(p);
+}
+
+void trail(cairo_t* cr, const std::vector<Pt>& pts, const RegionBands& bands) {
     const auto segs = spline(pts);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     strokeTrail(cr, segs, 90, hex(0x4a3aff, 0.07), CAIRO_OPERATOR_ADD);
-    strokeTrail(cr, segs, 56, hex(0x8a6aff, 0.10), CAIRO_OPERATOR_ADD);
+    regionHalo(cr, segs, bands);
     strokeTrail(cr, segs, 34, hex(0x120a2e, 0.85));
     strokeTrail(cr, segs, 28, hex(0x3a2a70));
     strokeTrail(cr, segs, 16, hex(0xffb04a, 0.35), CAIRO_OPERATOR_ADD);
@@ -357,7 +333,7 @@ void stone(cairo_t* cr, const Pt& p, int level, bool gate, uint64_t seed) {
         cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
         cairo_restore(cr);
     };
-    const Rgba rune = gate ? palette::kGold : hex(0x9ae8ff);
+    const Rgba rune = gate ? palette::kGold : hex(mapRegions()[regionOfLevel(level)].accent).lighter(0.3);
     glow(cr, cx, cy, rx * 1.7, rune.withAlpha(0.3));
     ellipse(0, 8, rx * 1.02, ry * 1.05);
     cairo_set_source_rgba(cr, 0.02, 0, 0.06, 0.6);
@@ -396,14 +372,15 @@ bool isGateLevel(int level) {
     return std::find(std::begin(gates), std::end(gates), level) != std::end(gates);
 }
 
-void mapTile(cairo_t* cr, int tile, const std::vector<Pt>& stones) {
+void mapTile(cairo_t* cr, int tile, const std::vector<Pt>& stones, const std::vector<Pt>& decorations) {
     const double top = kMapH - (tile + 1) * kTileH;
     cairo_translate(cr, 0, -top);
-    sky(cr, top);
+    const RegionBands bands(stones);
+    sky(cr, top, bands);
+    scenery(cr, stones, decorations, top);
     school(cr, top);
-    scenery(cr, stones, top);
     foothills(cr, top);
-    trail(cr, trailPoints(stones));
+    trail(cr, trailPoints(stones), bands);
     for (size_t i = 0; i < stones.size(); ++i)
         if (stones[i].y > top - 80 && stones[i].y < top + kTileH + 80)
             stone(cr, stones[i], static_cast<int>(i) + 1, isGateLevel(static_cast<int>(i) + 1),
@@ -416,11 +393,14 @@ void addMapTiles(Catalog& c, const Inputs& in) {
     std::vector<Pt> stones;
     for (const auto& b : in.mapButtons) stones.push_back(toMap(b));
     if (stones.size() < 2) stones = defaultStones();
+    std::vector<Pt> decorations;
+    for (const auto& d : in.mapDecorations) decorations.push_back(toMap(d));
     for (int t = 0; t < kTiles; ++t) {
         const std::string plist = t < 4 ? "Map/map1.plist" : "Map/map2.plist";
         c.sheet(plist, t < 4 ? "Map/map1.jpg" : "Map/map2.jpg");
-        c.frame(plist, "bg" + std::to_string(t) + ".jpg", kTileW, kTileH,
-                [t, stones](cairo_t* cr, double, double) { mapTile(cr, t, stones); });
+        c.frame(
+            plist, "bg" + std::to_string(t) + ".jpg", kTileW, kTileH,
+            [t, stones, decorations](cairo_t* cr, double, double) { mapTile(cr, t, stones, decorations); });
     }
 }
 

@@ -502,7 +502,10 @@ void drawHand(cairo_t* cr, const Box& b) {
 
 // --- figures ---------------------------------------------------------------
 
-void drawRobe(cairo_t* cr, const Box& b) {
+// The witch and her cat are shaded as the bubbles are: lit from the upper
+// left, a rim of light on the lower right, outlined in a deep tone of each part.
+
+void robePath(cairo_t* cr, const Box& b) {
     cairo_new_path(cr);
     cairo_move_to(cr, b.w * 0.35, 2);
     cairo_line_to(cr, b.w * 0.65, 2);
@@ -510,151 +513,254 @@ void drawRobe(cairo_t* cr, const Box& b) {
     cairo_line_to(cr, b.w * 0.04, b.h - 2);
     cairo_curve_to(cr, b.w * 0.02, b.h * 0.8, b.w * 0.15, b.h * 0.4, b.w * 0.35, 2);
     cairo_close_path(cr);
-    fillVertical(cr, 0, b.h, shade(b.c1, 0.2), b.c2);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, 2.5);
+}
+
+void goldBand(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_rectangle(cr, x, y, w, h);
+    fillVertical(cr, y, y + h, shade(kGold, 0.5), shade(kGold, -0.35));
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + 0.75);
+    cairo_line_to(cr, x + w, y + 0.75);
+    setColour(cr, {1, 1, 0.9}, 0.8);
+    cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) {
-        starPath(cr, b.w * (0.3 + 0.2 * i), b.h * (0.55 + 0.12 * (i % 2)), 6, 2.5, 5);
-        setColour(cr, kGold);
-        cairo_fill(cr);
+}
+
+void drawRobe(cairo_t* cr, const Box& b) {
+    const double w = b.w, h = b.h;
+    robePath(cr, b);
+    glossyFill(cr, 0, 0, w, h, b.c1, 3);
+    cairo_save(cr);
+    robePath(cr, b);
+    cairo_clip(cr);
+    // Folds falling from the belt, each a shadow with a lit edge beside it.
+    for (double k : {0.36, 0.6, 0.8}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, w * k, h * 0.38);
+        cairo_curve_to(cr, w * (k - 0.04), h * 0.6, w * (k + 0.04), h * 0.8, w * (k * 1.12 - 0.06), h);
+        setColour(cr, shade(b.c2, -0.4), 0.55);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_move_to(cr, w * k + 3, h * 0.4);
+        cairo_curve_to(cr, w * (k - 0.04) + 3, h * 0.6, w * (k + 0.04) + 3, h * 0.8,
+                       w * (k * 1.12 - 0.06) + 3, h);
+        setColour(cr, shade(b.c1, 0.45), 0.35);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
     }
-    cairo_rectangle(cr, b.w * 0.22, b.h * 0.3, b.w * 0.56, b.h * 0.07);
-    setColour(cr, kGold);
-    cairo_fill(cr);
+    // The head's soft shadow on the shoulders, the hem and the belt.
+    shadow(cr, w * 0.5, 0, w * 0.3, h * 0.12, 0.45);
+    goldBand(cr, 0, h * 0.88, w, h * 0.12);
+    goldBand(cr, w * 0.2, h * 0.3, w * 0.6, h * 0.07);
+    cairo_restore(cr);
+    roundedRect(cr, w * 0.44, h * 0.285, w * 0.12, h * 0.1, 2);
+    glossyFill(cr, w * 0.44, h * 0.285, w * 0.56, h * 0.385, kGold, 1.5);
+    for (int i = 0; i < 3; ++i) {
+        const double sx = w * (0.3 + 0.2 * i), sy = h * (0.55 + 0.12 * (i % 2));
+        const double r = w * 0.058;
+        glow(cr, sx, sy, r * 1.3, r * 1.3, kGold, 0.5);
+        starPath(cr, sx, sy, r, r * 0.43, 5);
+        glossyFill(cr, sx - r, sy - r, sx + r, sy + r, kGold, std::max(0.6, r * 0.17));
+    }
 }
 
 void drawBroom(cairo_t* cr, const Box& b) {
-    cairo_rectangle(cr, b.w * 0.05, b.cy() - b.h * 0.08, b.w * 0.7, b.h * 0.16);
-    setColour(cr, b.c2);
-    cairo_fill(cr);
+    const double w = b.w, h = b.h;
+    roundedRect(cr, w * 0.04, b.cy() - h * 0.08, w * 0.7, h * 0.16, h * 0.08);
+    glossyFill(cr, w * 0.04, b.cy() - h * 0.08, w * 0.74, b.cy() + h * 0.08, b.c2, 1.5);
     cairo_new_path(cr);
-    cairo_move_to(cr, b.w * 0.7, b.cy() - b.h * 0.12);
-    cairo_line_to(cr, b.w * 0.98, b.h * 0.04);
-    cairo_line_to(cr, b.w * 0.98, b.h * 0.96);
-    cairo_line_to(cr, b.w * 0.7, b.cy() + b.h * 0.12);
+    cairo_move_to(cr, w * 0.7, b.cy() - h * 0.12);
+    cairo_curve_to(cr, w * 0.85, h * 0.1, w * 0.93, h * 0.04, w * 0.99, h * 0.04);
+    cairo_line_to(cr, w * 0.99, h * 0.96);
+    cairo_curve_to(cr, w * 0.93, h * 0.96, w * 0.85, h * 0.9, w * 0.7, b.cy() + h * 0.12);
     cairo_close_path(cr);
-    fillVertical(cr, 0, b.h, shade(b.c1, 0.3), b.c1);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, b.w * 0.68, b.cy() - b.h * 0.15, b.w * 0.05, b.h * 0.3);
-    setColour(cr, {0.8, 0.2, 0.3});
-    cairo_fill(cr);
+    glossyFill(cr, w * 0.7, 0, w, h, b.c1, 2);
+    for (int i = -3; i <= 3; ++i) {
+        cairo_move_to(cr, w * 0.74, b.cy() + i * h * 0.02);
+        cairo_line_to(cr, w * 0.98, b.cy() + i * h * 0.13);
+    }
+    setColour(cr, shade(b.c1, -0.45), 0.6);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    roundedRect(cr, w * 0.67, b.cy() - h * 0.16, w * 0.06, h * 0.32, 2);
+    glossyFill(cr, w * 0.67, b.cy() - h * 0.16, w * 0.73, b.cy() + h * 0.16, {0.85, 0.22, 0.32}, 1.2);
 }
 
 void drawFace(cairo_t* cr, const Box& b, bool wink) {
+    const double cx = b.cx(), cy = b.cy(), r = b.m() * 0.42;
+    const Rgb hair{0.78, 0.32, 0.18};
+    // Hair behind the face, in two locks beside the cheeks.
+    for (int s = -1; s <= 1; s += 2) {
+        ellipse(cr, cx + s * r * 0.86, cy + r * 0.2, r * 0.32, r * 0.62);
+        glossyFill(cr, cx + s * r * 0.86 - r * 0.32, cy - r * 0.42, cx + s * r * 0.86 + r * 0.32,
+                   cy + r * 0.82, hair, 2);
+    }
     cairo_new_path(cr);
-    cairo_arc(cr, b.cx(), b.cy(), b.m() * 0.44, 0, 2 * M_PI);
-    fillVertical(cr, 0, b.h, shade(b.c1, 0.2), shade(b.c1, -0.1));
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    eyes(cr, b.cx(), b.cy() - b.m() * 0.02, b.m() * 0.16, b.m() * 0.08, wink, {0.3, 0.5, 0.9});
-    for (int s = -1; s <= 1; s += 2)
-        glow(cr, b.cx() + s * b.m() * 0.26, b.cy() + b.m() * 0.12, 7, 5, b.c2, 0.6);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    glossyFill(cr, cx - r, cy - r, cx + r, cy + r, b.c1, 2.2);
+    // The fringe under the hat's brim.
     cairo_new_path(cr);
-    cairo_arc(cr, b.cx(), b.cy() + b.m() * 0.12, b.m() * 0.1, 0.15 * M_PI, 0.85 * M_PI);
-    setColour(cr, kInk);
+    cairo_move_to(cr, cx - r * 0.98, cy - r * 0.1);
+    cairo_curve_to(cr, cx - r * 0.9, cy - r * 1.1, cx + r * 0.9, cy - r * 1.1, cx + r * 0.98, cy - r * 0.1);
+    for (int k = 4; k >= 0; --k) {
+        const double x = cx - r * 0.98 + k * r * 0.49;
+        cairo_curve_to(cr, x + r * 0.05, cy - r * 0.45, x - r * 0.3, cy - r * 0.4, x - r * 0.49 * (k > 0),
+                       cy - r * 0.1);
+    }
+    cairo_close_path(cr);
+    glossyFill(cr, cx - r, cy - r, cx + r, cy - r * 0.1, hair, 1.8);
+    eyes(cr, cx, cy + r * 0.08, r * 0.38, r * 0.2, wink, {0.3, 0.5, 0.9});
+    for (int s = -1; s <= 1; s += 2) glow(cr, cx + s * r * 0.6, cy + r * 0.42, r * 0.2, r * 0.13, b.c2, 0.7);
+    ellipse(cr, cx + r * 0.06, cy + r * 0.32, r * 0.07, r * 0.05);
+    setColour(cr, shade(b.c1, -0.25));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy + r * 0.42, r * 0.22, 0.15 * M_PI, 0.85 * M_PI);
+    setColour(cr, shade(b.c1, -0.6));
     cairo_set_line_width(cr, 2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
 }
 
 void drawHat(cairo_t* cr, const Box& b) {
+    const double w = b.w, h = b.h;
+    // The brim first: the cone stands on it.
+    ellipse(cr, b.cx(), h * 0.82, w * 0.48, h * 0.12);
+    glossyFill(cr, b.cx() - w * 0.48, h * 0.7, b.cx() + w * 0.48, h * 0.94, b.c1, 2.5);
     cairo_new_path(cr);
-    cairo_move_to(cr, b.w * 0.62, b.h * 0.02);
-    cairo_curve_to(cr, b.w * 0.5, b.h * 0.3, b.w * 0.68, b.h * 0.55, b.w * 0.78, b.h * 0.78);
-    cairo_line_to(cr, b.w * 0.22, b.h * 0.78);
-    cairo_curve_to(cr, b.w * 0.35, b.h * 0.45, b.w * 0.45, b.h * 0.2, b.w * 0.62, b.h * 0.02);
+    cairo_move_to(cr, w * 0.62, h * 0.02);
+    cairo_curve_to(cr, w * 0.5, h * 0.3, w * 0.68, h * 0.55, w * 0.76, h * 0.8);
+    cairo_curve_to(cr, w * 0.6, h * 0.86, w * 0.4, h * 0.86, w * 0.24, h * 0.8);
+    cairo_curve_to(cr, w * 0.35, h * 0.45, w * 0.45, h * 0.2, w * 0.62, h * 0.02);
     cairo_close_path(cr);
-    fillVertical(cr, 0, b.h, shade(b.c1, 0.3), b.c1);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    ellipse(cr, b.cx(), b.h * 0.82, b.w * 0.48, b.h * 0.12);
-    fillVertical(cr, b.h * 0.7, b.h, shade(b.c1, 0.2), shade(b.c1, -0.3));
-    setColour(cr, kInk);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, b.w * 0.27, b.h * 0.66, b.w * 0.46, b.h * 0.08);
-    setColour(cr, b.c2);
-    cairo_fill(cr);
-    starPath(cr, b.w * 0.5, b.h * 0.45, 8, 3.5, 5);
-    setColour(cr, b.c2);
-    cairo_fill(cr);
+    glossyFill(cr, w * 0.22, 0, w * 0.78, h * 0.84, b.c1, 2.5);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.62, h * 0.02);
+    cairo_curve_to(cr, w * 0.5, h * 0.3, w * 0.68, h * 0.55, w * 0.76, h * 0.8);
+    cairo_line_to(cr, w * 0.24, h * 0.8);
+    cairo_curve_to(cr, w * 0.35, h * 0.45, w * 0.45, h * 0.2, w * 0.62, h * 0.02);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    goldBand(cr, 0, h * 0.64, w, h * 0.1);
+    cairo_restore(cr);
+    const double star = w * 0.085;
+    glow(cr, w * 0.5, h * 0.45, star * 1.6, star * 1.6, b.c2, 0.6);
+    starPath(cr, w * 0.5, h * 0.45, star, star * 0.45, 5);
+    glossyFill(cr, w * 0.5 - star, h * 0.45 - star, w * 0.5 + star, h * 0.45 + star, b.c2,
+               std::max(0.8, star * 0.15));
+    sphere(cr, w * 0.62, h * 0.04, std::max(2.0, w * 0.03), b.c2);
 }
 
 void drawArm(cairo_t* cr, const Box& b) {
-    roundedRect(cr, 2, b.h * 0.15, b.w * 0.78, b.h * 0.7, b.h * 0.35);
-    fillVertical(cr, 0, b.h, shade(b.c1, 0.2), shade(b.c1, -0.3));
+    roundedRect(cr, 2, b.h * 0.15, b.w * 0.74, b.h * 0.7, b.h * 0.35);
+    glossyFill(cr, 2, b.h * 0.15, b.w * 0.76, b.h * 0.85, b.c1, 2);
+    roundedRect(cr, b.w * 0.62, b.h * 0.1, b.w * 0.1, b.h * 0.8, 3);
+    glossyFill(cr, b.w * 0.62, b.h * 0.1, b.w * 0.72, b.h * 0.9, kGold, 1.2);
     cairo_new_path(cr);
-    cairo_arc(cr, b.w * 0.85, b.cy(), b.h * 0.34, 0, 2 * M_PI);
-    setColour(cr, b.c2);
-    cairo_fill(cr);
+    cairo_arc(cr, b.w * 0.84, b.cy(), b.h * 0.32, 0, 2 * M_PI);
+    glossyFill(cr, b.w * 0.84 - b.h * 0.32, b.cy() - b.h * 0.32, b.w * 0.84 + b.h * 0.32, b.cy() + b.h * 0.32,
+               b.c2, 1.5);
 }
 
 // A sitting cat seen from the side, facing right: haunch, back and chest,
 // the front paws and a collar with a bell; the head sits on its shoulder.
 void drawCatBody(cairo_t* cr, const Box& b) {
     const double w = b.w, h = b.h;
-    const Rgb fur = b.c1, light = shade(b.c1, 0.35);
+    const Rgb fur = shade(b.c1, 0.08), light = shade(b.c1, 0.35);
+    shadow(cr, w * 0.5, h * 0.95, w * 0.5, h * 0.06, 0.5);
     cairo_new_path(cr);
     cairo_move_to(cr, w * 0.1, h * 0.96);
     cairo_curve_to(cr, w * 0.0, h * 0.62, w * 0.08, h * 0.24, w * 0.4, h * 0.22);
     cairo_curve_to(cr, w * 0.6, h * 0.2, w * 0.76, h * 0.14, w * 0.86, h * 0.3);
     cairo_curve_to(cr, w * 0.96, h * 0.5, w * 0.94, h * 0.8, w * 0.92, h * 0.96);
     cairo_close_path(cr);
-    fillVertical(cr, 0, h, light, fur);
-    setColour(cr, b.c2, 0.55);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    // The haunch, the pale chest and the paws.
+    glossyFill(cr, 0, h * 0.14, w, h, fur, 2.5);
+    // Moonlight along the back, the haunch, the pale chest and the paws.
     cairo_new_path(cr);
+    cairo_move_to(cr, w * 0.12, h * 0.5);
+    cairo_curve_to(cr, w * 0.16, h * 0.3, w * 0.3, h * 0.24, w * 0.44, h * 0.24);
+    setColour(cr, b.c2, 0.7);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
     cairo_arc(cr, w * 0.3, h * 0.66, h * 0.26, M_PI * 1.05, M_PI * 1.9);
     setColour(cr, shade(b.c1, 0.45), 0.8);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     ellipse(cr, w * 0.82, h * 0.6, w * 0.08, h * 0.24);
-    setColour(cr, shade(b.c1, 0.5), 0.85);
-    cairo_fill(cr);
+    glossyFill(cr, w * 0.74, h * 0.36, w * 0.9, h * 0.84, shade(b.c1, 0.5), 1);
     const struct { double x, rx; } paws[] = {{0.16, 0.11}, {0.7, 0.07}, {0.85, 0.07}};
     for (const auto& p : paws) {
         ellipse(cr, w * p.x, h * 0.92, w * p.rx, h * 0.07);
-        fillVertical(cr, h * 0.85, h, shade(b.c1, 0.5), light);
-        cairo_new_path(cr);
+        glossyFill(cr, w * (p.x - p.rx), h * 0.85, w * (p.x + p.rx), h * 0.99, light, 1.2);
     }
     cairo_new_path(cr);
     cairo_move_to(cr, w * 0.62, h * 0.3);
     cairo_curve_to(cr, w * 0.72, h * 0.42, w * 0.86, h * 0.44, w * 0.94, h * 0.36);
+    setColour(cr, shade(b.c2, -0.5));
+    cairo_set_line_width(cr, h * 0.09);
+    cairo_stroke_preserve(cr);
     setColour(cr, b.c2);
-    cairo_set_line_width(cr, h * 0.07);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, h * 0.06);
     cairo_stroke(cr);
-    sphere(cr, w * 0.8, h * 0.48, h * 0.06, kGold);
+    sphere(cr, w * 0.8, h * 0.49, h * 0.07, kGold);
 }
 
 void drawCatHead(cairo_t* cr, const Box& b, bool shut) {
-    cairo_new_path(cr);
+    const double cx = b.cx(), w = b.w, h = b.h;
     for (int s = -1; s <= 1; s += 2) {
-        cairo_move_to(cr, b.cx() + s * b.w * 0.42, b.h * 0.05);
-        cairo_line_to(cr, b.cx() + s * b.w * 0.42, b.h * 0.5);
-        cairo_line_to(cr, b.cx() + s * b.w * 0.1, b.h * 0.3);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + s * w * 0.42, h * 0.04);
+        cairo_line_to(cr, cx + s * w * 0.44, h * 0.5);
+        cairo_line_to(cr, cx + s * w * 0.08, h * 0.3);
         cairo_close_path(cr);
+        glossyFill(cr, cx + std::min(0.0, s * 0.44) * w, 0, cx + std::max(0.0, s * 0.44) * w, h * 0.5,
+                   shade(b.c1, 0.1), 2);
+        cairo_move_to(cr, cx + s * w * 0.38, h * 0.14);
+        cairo_line_to(cr, cx + s * w * 0.39, h * 0.42);
+        cairo_line_to(cr, cx + s * w * 0.18, h * 0.3);
+        cairo_close_path(cr);
+        setColour(cr, {0.95, 0.55, 0.7}, 0.75);
+        cairo_fill(cr);
     }
-    setColour(cr, b.c1);
+    ellipse(cr, cx, h * 0.58, w * 0.44, h * 0.38);
+    glossyFill(cr, cx - w * 0.44, h * 0.2, cx + w * 0.44, h * 0.96, shade(b.c1, 0.08), 2.5);
+    ellipse(cr, cx, h * 0.76, w * 0.2, h * 0.13);
+    setColour(cr, shade(b.c1, 0.3), 0.8);
     cairo_fill(cr);
-    ellipse(cr, b.cx(), b.h * 0.58, b.w * 0.44, b.h * 0.38);
-    fillVertical(cr, 0, b.h, shade(b.c1, 0.25), b.c1);
-    eyes(cr, b.cx(), b.h * 0.55, b.w * 0.17, b.w * 0.1, shut, b.c2);
-    starPath(cr, b.cx(), b.h * 0.72, 3, 1.5, 3, M_PI);
+    eyes(cr, cx, h * 0.55, w * 0.17, w * 0.1, shut, b.c2);
+    starPath(cr, cx, h * 0.7, 3.5, 1.8, 3, M_PI);
     setColour(cr, {1, 0.6, 0.7});
     cairo_fill(cr);
+    for (int s = -1; s <= 1; s += 2)
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, cx + s * w * 0.14, h * (0.75 + k * 0.03));
+            cairo_line_to(cr, cx + s * w * 0.46, h * (0.72 + k * 0.07));
+        }
+    setColour(cr, {0.95, 0.92, 1}, 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
 }
 
 void drawCatTail(cairo_t* cr, const Box& b) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, b.cx(), b.h - 2);
-    cairo_curve_to(cr, b.w, b.h * 0.6, 0, b.h * 0.3, b.cx() + b.w * 0.2, 4);
-    setColour(cr, b.c1);
-    cairo_set_line_width(cr, b.w * 0.35);
+    auto path = [&](double dx) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, b.cx() + dx, b.h - 2);
+        cairo_curve_to(cr, b.w + dx, b.h * 0.6, dx, b.h * 0.3, b.cx() + b.w * 0.2 + dx, 4);
+    };
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    path(0);
+    setColour(cr, shade(b.c1, -0.6), 0.85);
+    cairo_set_line_width(cr, b.w * 0.35 + 5);
+    cairo_stroke(cr);
+    path(0);
+    setColour(cr, shade(b.c1, 0.12));
+    cairo_set_line_width(cr, b.w * 0.35);
+    cairo_stroke(cr);
+    path(-b.w * 0.06);
+    setColour(cr, b.c2, 0.55);
+    cairo_set_line_width(cr, b.w * 0.08);
     cairo_stroke(cr);
 }
 

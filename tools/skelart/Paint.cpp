@@ -39,6 +39,21 @@ void glow(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgb& c,
     cairo_restore(cr);
 }
 
+void shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.02, 0, 0.06, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.02, 0, 0.06, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
 void sphere(cairo_t* cr, double cx, double cy, double r, const Rgb& c) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r);
     const Rgb hi = shade(c, 0.55), lo = shade(c, -0.45);
@@ -86,6 +101,30 @@ void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, do
     cairo_stroke_preserve(cr);
     fillVertical(cr, cy - e.height / 2, cy + e.height / 2, shade(fill, 0.5), fill);
     cairo_new_path(cr);
+}
+
+void glossyFill(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& base, double outline) {
+    const double w = x1 - x0, h = y1 - y0, reach = std::max(w, h);
+    const Rgb hi = shade(base, 0.35), lo = shade(base, -0.5), rim = shade(base, 0.55);
+    cairo_pattern_t* body = cairo_pattern_create_radial(x0 + w * 0.32, y0 + h * 0.25, reach * 0.05,
+                                                        x0 + w * 0.45, y0 + h * 0.45, reach * 0.75);
+    cairo_pattern_add_color_stop_rgb(body, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(body, 0.4, base.r, base.g, base.b);
+    cairo_pattern_add_color_stop_rgb(body, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    cairo_pattern_t* light = cairo_pattern_create_radial(x0 + w * 0.4, y0 + h * 0.35, reach * 0.35,
+                                                         x0 + w * 0.45, y0 + h * 0.45, reach * 0.7);
+    cairo_pattern_add_color_stop_rgba(light, 0, rim.r, rim.g, rim.b, 0);
+    cairo_pattern_add_color_stop_rgba(light, 1, rim.r, rim.g, rim.b, 0.5);
+    cairo_set_source(cr, light);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(light);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, shade(base, -0.6), 0.85);
+    cairo_set_line_width(cr, outline);
+    cairo_stroke(cr);
 }
 
 void strokeAndFill(cairo_t* cr, const Rgb& fill, const Rgb& outline, double width) {

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -154,6 +158,110 @@ TEST_F(ArtgenTest, SheetsParseAndEveryFrameLiesOnItsPage) {
         }
     }
     EXPECT_GE(sheets, 10);
+}
+
+// The pixel ring just outside every frame repeats the frame's border (exactly
+// on PNG pages, within compression noise on JPEG ones), so a filtered edge
+// never blends with an empty gap: the map's tiles join without a dark line.
+TEST_F(ArtgenTest, EveryFrameBorderRepeatsIntoItsPadding) {
+    int status = -1;
+    run("--out " + tmp.string(), &status);
+    ASSERT_EQ(status, 0);
+    int jpegFrames = 0;
+    for (const auto& e : fs::recursive_directory_iterator(tmp)) {
+        if (e.path().extension() != ".plist") continue;
+        SCOPED_TRACE(e.path().string());
+        auto atlas = eng::SpriteAtlas::parse(slurp(e.path()));
+        ASSERT_TRUE(atlas.has_value());
+        const std::string page = slurp(e.path().parent_path() / atlas->texture);
+        const bool jpeg = fs::path(atlas->texture).extension() == ".jpg";
+        eng::Image image;
+        ASSERT_TRUE(image.loadFromMemory(reinterpret_cast<const uint8_t*>(page.data()), page.size()));
+        for (const auto& f : atlas->frames) {
+            const int x0 = int(f.rect.origin.x), y0 = int(f.rect.origin.y);
+            const int x1 = x0 + int(f.rect.size.width) - 1, y1 = y0 + int(f.rect.size.height) - 1;
+            long diff = 0, count = 0;
+            auto compare = [&](int ox, int oy, int ix, int iy) {
+                const eng::Color4B a = image.pixel(ox, oy), b = image.pixel(ix, iy);
+                diff += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+                ++count;
+            };
+            for (int y = y0; y <= y1; ++y) compare(x0 - 1, y, x0, y), compare(x1 + 1, y, x1, y);
+            for (int x = x0; x <= x1; ++x) compare(x, y0 - 1, x, y0), compare(x, y1 + 1, x, y1);
+            if (jpeg) ++jpegFrames;
+            EXPECT_LE(double(diff) / count, jpeg ? 24.0 : 0.0) << f.name;
+        }
+    }
+    EXPECT_GE(jpegFrames, 8);
+}
+
+// A level table whose path zig-zags across the bottom page, turning at the
+// right edge on level 9, whose bay on the left is at x 120, table y 516.
+void writeZigZagMap(const fs::path& res, const std::string& decorations) {
+    std::string table = "map\nlevel,x,y,page,\n";
+    for (int i = 0; i < 40; ++i) {
+        const int phase = i % 16, x = 40 + 72 * (phase < 8 ? phase : 16 - phase) + (phase == 8 ? 4 : 0);
+        table +=
+            std::to_string(i + 1) + "," + std::to_string(x) + "," + std::to_string(1200 - 28 * i) + ",1,\n";
+    }
+    writeFile(res / "CSV/LevelMapData.csv", table);
+    writeFile(res / "env.csv", "decorations\nname,file,movement,x,y,kind,page,\n" + decorations);
+}
+
+std::string mapPageWith(const fs::path& dir, const std::string& decorations) {
+    writeZigZagMap(dir / "res", decorations);
+    int status = -1;
+    runProgram(kProgram, "--res " + (dir / "res").string() + " --out " + (dir / "out").string(), &status);
+    EXPECT_EQ(status, 0);
+    return slurp(dir / "out/Map/map1.jpg");
+}
+
+// The map's scenery leaves a bay to the animated decoration standing in it;
+// particle rows, which fill the whole screen, take no bay.
+TEST_F(ArtgenTest, MapSceneryLeavesTheBaysOfAnimatedDecorations) {
+    const std::string bare = mapPageWith(tmp / "bare", "");
+    ASSERT_FALSE(bare.empty());
+    EXPECT_NE(mapPageWith(tmp / "owl", "Owl,owl.ExportJson,Idle,120,516,1,1,\n"), bare);
+    EXPECT_EQ(mapPageWith(tmp / "mist", "mist,mist.plist,,120,516,2,1,\n"), bare);
+    EXPECT_EQ(mapPageWith(tmp / "far", "Owl,owl.ExportJson,Idle,120,516,1,5,\n"), bare);
+}
+
+// The hue (degrees) of the middle colour of row y of a frame: the sky, as
+// scenery and the trail take only a part of any row.
+double skyHue(const eng::Image& page, const eng::Rect& frame, int y) {
+    std::array<std::vector<int>, 3> channels;
+    for (int x = 0; x < int(frame.size.width); ++x) {
+        const eng::Color4B c = page.pixel(int(frame.origin.x) + x, int(frame.origin.y) + y);
+        channels[0].push_back(c.r), channels[1].push_back(c.g), channels[2].push_back(c.b);
+    }
+    std::array<double, 3> mid{};
+    for (int k = 0; k < 3; ++k) {
+        std::nth_element(channels[k].begin(), channels[k].begin() + channels[k].size() / 2,
+                         channels[k].end());
+        mid[k] = channels[k][channels[k].size() / 2];
+    }
+    return std::fmod(
+        std::atan2(std::sqrt(3.0) * (mid[1] - mid[2]), 2 * mid[0] - mid[1] - mid[2]) * 180 / M_PI + 360, 360);
+}
+
+// The path climbs through regions of their own colour: the skies of the
+// eight background tiles fall in several hues, not one.
+TEST_F(ArtgenTest, MapTilesShowSkiesOfSeveralHues) {
+    int status = -1;
+    run("--out " + tmp.string(), &status);
+    ASSERT_EQ(status, 0);
+    std::set<int> hues;
+    for (const char* sheet : {"Map/map1.plist", "Map/map2.plist"}) {
+        auto atlas = eng::SpriteAtlas::parse(slurp(tmp / sheet));
+        ASSERT_TRUE(atlas.has_value()) << sheet;
+        const std::string page = slurp((tmp / sheet).parent_path() / atlas->texture);
+        eng::Image image;
+        ASSERT_TRUE(image.loadFromMemory(reinterpret_cast<const uint8_t*>(page.data()), page.size()));
+        for (const auto& f : atlas->frames)
+            for (double at : {0.25, 0.75})
+                hues.insert(int(skyHue(image, f.rect, int(f.rect.size.height * at)) / 30));
+    }
+    EXPECT_GE(hues.size(), 4u);
 }
 
 TEST_F(ArtgenTest, TwoRunsWriteTheSameBytes) {
