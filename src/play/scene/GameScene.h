@@ -397,6 +397,8 @@ public:
     float cell() const { return W_ / 11.f; }
     eng::Size screenSize() const { return {W_, H_}; }
     float boardTopLine() const;
+    // The y (up) of the top HUD's lower edge.
+    float topHudBottom() const { return H_ - kTopHudFactor * H_; }
 
     // ---- reading for the player ----
     // `v` turned by the board node's rotation (the wheel's turn).
@@ -410,6 +412,7 @@ protected:
 
 private:
     static constexpr float kLauncherYFactor = 0.328125f;  // of H
+    static constexpr float kTopHudFactor = 0.09375f;      // the top HUD's height, of H
 
     // ---- construction (GameScene.cpp) ----
     // A play screen for the hand-over values; the level file must have been

@@ -22,7 +22,6 @@ constexpr int kTopZ = 5;
 constexpr int kBottomZ = 6;
 constexpr int kPotAfterZ = 2;
 constexpr int kPotBeforeZ = 4;
-constexpr float kHudHeightFactor = 0.09375f;  // of H
 constexpr float kLevelImageRise = 15.f;
 constexpr eng::Color3B kStarMarker{143, 211, 13};
 
@@ -69,7 +68,7 @@ void GameScene::loadTopHud() {
     root->setPosition(W_ / 2.f, H_);
 
     if (eng::Node* bg = find(root.get(), "Image_top_bg"); bg && bg->getContentSize().height > 0.f) {
-        float s = kHudHeightFactor * H_ / bg->getContentSize().height;
+        float s = kTopHudFactor * H_ / bg->getContentSize().height;
         root->setScaleY(s);
         for (const char* name : kTopUnsqueezed) scaleX(find(root.get(), name), s);
     }

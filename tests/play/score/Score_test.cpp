@@ -34,6 +34,30 @@ TEST_F(ScoreTest, AThreeMatchScoresFortyFiveWithOneFloatingLabelEach) {
     EXPECT_EQ(parented(play.warmUp().clearScore), 0);
 }
 
+TEST_F(ScoreTest, PopLabelsShowWholeAndAreGoneBeforeTheyReachTheTopHud) {
+    // Twelve greens over three rows, then the four reds of the top row on
+    // labels the greens faded.
+    GameScene& play = board(2);
+    const std::pair<int, int> pops[] = {{0, 3}, {0, 0}};
+    for (size_t pop = 0; pop < std::size(pops); ++pop) {
+        play.matchFrom(at(play, pops[pop].first, pops[pop].second));
+        int whole = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            frames(1);
+            for (const auto& label : play.warmUp().clearScore) {
+                if (!label->getParent() || !label->isVisible()) continue;
+                const float top =
+                    label->getParent()->convertToWorldSpace({0.f, label->getBoundingBox().maxY()}).y;
+                if (top >= play.topHudBottom()) {
+                    EXPECT_EQ(label->getDisplayedOpacity(), 0) << "pop " << pop << ", frame " << frame;
+                }
+                if (label->getDisplayedOpacity() == 255) ++whole;
+            }
+        }
+        EXPECT_GT(whole, 0) << "pop " << pop << ": the labels show at full strength first";
+    }
+}
+
 TEST_F(ScoreTest, RingPopsPayFiveTimesTheComboPlusOneInGoldAboveThree) {
     struct Case {
         int col;
