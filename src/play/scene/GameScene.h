@@ -616,6 +616,7 @@ private:
     eng::RefPtr<eng::Node> Comb_effect(int count, int points);
     // The badge of a popped group over its landing cell (board position), kept on screen.
     void showComboBadge(int members, eng::Vec2 landing);
+    float textDrop(const eng::Node& text, float landingY) const;
     // Finds the widgets the score drives.
     void bindTopHud(eng::Node* root);
     void updataStarBar();
