@@ -438,6 +438,7 @@ private:
     void loadTopHud();
     void loadBottomBar();
     void loadLauncherWidget();
+    void showLauncherSlots(bool shown);
     void createPots();
 
     // ---- board geometry and scroll (board_scroll.cpp) ----
