@@ -651,6 +651,8 @@ private:
     void EndCutscenes_end();
     void show_gamewin();
     void delay_show_gamewin(eng::Node*) { show_gamewin(); }
+    // A won or game-over dialog over the screen at `z`.
+    void showResultDialog(eng::RefPtr<eng::Node> dialog, int z);
     // Analytics: a level's result (0 given up, 1 won, 2 the highest unlocked
     // level after a win) and an item used (1..3 the potions, 6..8 the shot
     // items by kind, 9 a continue, 11..13 the start boosters).
