@@ -56,8 +56,7 @@ bool PBGameSet::init() {
     timeline_ = eng::ui::LayoutReader::createTimeline(kLayoutFile);
     layout_->runAction(timeline_);
     // The panel starts folded: show the end of the fold-in, not frame 0.
-    if (const eng::ui::AnimationRange* closed = timeline_->getAnimationInfo("close"))
-        timeline_->gotoFrameAndPause(closed->end);
+    showFolded();
     return true;
 }
 
@@ -103,6 +102,18 @@ void PBGameSet::open() {
 
 void PBGameSet::close() {
     if (open_) fold("close", false);
+}
+
+void PBGameSet::closeNow() {
+    open_ = false;
+    if (layout_) layout_->setTouchEnabled(false);
+    showFolded();
+}
+
+void PBGameSet::showFolded() {
+    if (!timeline_) return;
+    if (const eng::ui::AnimationRange* closed = timeline_->getAnimationInfo("close"))
+        timeline_->gotoFrameAndPause(closed->end);
 }
 
 void PBGameSet::fold(const char* animation, bool open) {

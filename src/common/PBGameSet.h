@@ -42,6 +42,9 @@ public:
     void open();
     // Folds in when open.
     void close();
+    // Folds in without the animation, open or folding: behind a result
+    // dialog, on a screen that may stay frozen, the strip cannot wait for it.
+    void closeNow();
     bool isOpen() const { return open_; }
     // A fold-out or fold-in animation is playing.
     bool isFolding() const { return timeline_ && timeline_->isPlaying(); }
@@ -80,6 +83,8 @@ private:
     // true at ended, both only while the buttons respond.
     bool actsOn(eng::ui::TouchEventType type) const;
     void fold(const char* animation, bool open);
+    // The last frame of the fold-in.
+    void showFolded();
     bool pauseScreen();
     void stopFolding();
 

@@ -12,6 +12,7 @@
 #include "src/data/BubbleDataCenter.h"
 #include "src/data/GameStore.h"
 #include "src/meta/GateRules.h"
+#include "src/meta/MapGates.h"
 #include "src/meta/RewardWidgets.h"
 #include "src/meta/SelectLevel.h"
 
@@ -144,7 +145,7 @@ void AndroidLockLevel::buyLevel() {
 }
 
 void AndroidLockLevel::tellMapAndClose() {
-    if (auto* map = dynamic_cast<SelectLevel*>(getParent())) map->updateButton();
+    if (auto* map = dynamic_cast<SelectLevel*>(getParent())) MapGates::opened(*map);
     removeFromParent();
 }
 

@@ -31,6 +31,10 @@ std::string markerName(int gate) {
     return name;
 }
 
+eng::ui::Button* markerOf(SelectLevel& map, int gate) {
+    return dynamic_cast<eng::ui::Button*>(RewardWidgets::find(map.getLayoutRoot(), markerName(gate)));
+}
+
 void addJarAt(SelectLevel& map, eng::Node& marker) {
     eng::ui::ScrollView* scroll = map.getScrollView();
     if (!scroll) return;
@@ -48,22 +52,34 @@ void addJarAt(SelectLevel& map, eng::Node& marker) {
 
 void MapGates::built(SelectLevel& map) {
     GateRules::openWhenDue(*BubbleDataCenter::getInstance(), BubbleDataCenter::getCurrentTime());
-    placeMarkers(map);
+    wireMarkers(map);
+    showMarkers(map);
 }
 
-void MapGates::placeMarkers(SelectLevel& map) {
-    const BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
-    const GateRules::Markers looks =
-        GateRules::markers(dc.getLevelLock(), [&dc](int gate) { return dc.getLockFlag(uint8_t(gate)); });
+void MapGates::wireMarkers(SelectLevel& map) {
     SelectLevel* at = &map;
     for (int gate = 1; gate <= GateRules::kGates; ++gate) {
-        auto* marker =
-            dynamic_cast<eng::ui::Button*>(RewardWidgets::find(map.getLayoutRoot(), markerName(gate)));
+        eng::ui::Button* marker = markerOf(map, gate);
         if (!marker) continue;
         marker->setTag(kMarkerTagBase + gate);
         marker->addTouchEventListener([at, gate](eng::ui::Widget*, eng::ui::TouchEventType t) {
             if (ButtonClick::acts(t)) showGuanZi(*at, gate - 1, kWhileClosed);
         });
+    }
+}
+
+void MapGates::showMarkers(SelectLevel& map) {
+    const BubbleDataCenter& dc = *BubbleDataCenter::getInstance();
+    const GateRules::Markers looks =
+        GateRules::markers(dc.getLevelLock(), [&dc](int gate) { return dc.getLockFlag(uint8_t(gate)); });
+    // Shown again over the looks of an earlier call, as a new map would show them.
+    if (eng::ui::ScrollView* scroll = map.getScrollView())
+        if (eng::Node* jar = scroll->getInnerContainer()->getChildByName(kJarName)) jar->removeFromParent();
+    for (int gate = 1; gate <= GateRules::kGates; ++gate) {
+        eng::ui::Button* marker = markerOf(map, gate);
+        if (!marker) continue;
+        marker->setVisible(true);
+        marker->setOpacity(255);
         switch (looks[size_t(gate - 1)]) {
             case GateRules::Marker::Hidden:
                 marker->setVisible(false);
@@ -78,9 +94,14 @@ void MapGates::placeMarkers(SelectLevel& map) {
     }
 }
 
+void MapGates::opened(SelectLevel& map) {
+    showMarkers(map);
+    map.updateButton();
+}
+
 void MapGates::tick(SelectLevel& map) {
     if (GateRules::openWhenDue(*BubbleDataCenter::getInstance(), BubbleDataCenter::getCurrentTime()))
-        map.updateButton();
+        opened(map);
 }
 
 void MapGates::showByItself(SelectLevel& map) {

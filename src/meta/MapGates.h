@@ -15,6 +15,10 @@ public:
     static void built(SelectLevel& map);
     // A map tick: the due check; a gate that opens walks the avatar on.
     static void tick(SelectLevel& map);
+    // A gate opened while the map shows: its marker takes the look a new
+    // map would give it (the jar moves on to the next closed gate) and the
+    // avatar walks on.
+    static void opened(SelectLevel& map);
     // 0.3 s after the map opened: the gate dialog of a closed gate whose
     // dialog has not shown by itself yet.
     static void showByItself(SelectLevel& map);
@@ -23,5 +27,6 @@ public:
     static void showGuanZi(SelectLevel& map, int index, int mode);
 
 private:
-    static void placeMarkers(SelectLevel& map);
+    static void wireMarkers(SelectLevel& map);
+    static void showMarkers(SelectLevel& map);
 };

@@ -17,7 +17,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-# A level 2 with two shots, so the continue offer comes quickly.
+# Levels of the gallery's own: a level 2 with two shots, so the continue
+# offer comes quickly, and a level 3 that one straight shot wins.
 SHORT_LEVEL = "--res " + os.path.join(HERE, "res")
 GUIDES_SEEN = ("--set BOOL_BOOL_IS_FIRST=false --set BOOL_BOOL_WIN_RAIN_BALL=true "
                "--set BOOL_BOOL_WIN_FIRE_BALL=true --set BOOL_BOOL_WIN_MAGIC_BALL=true")
@@ -43,9 +44,13 @@ TITLE = [until("visible:Button_start", 400)]
 MAP = TITLE + [tap("Button_start"), until("scene:SelectLevel", 400), frames(60)]
 PLAYING = [until("input_enabled")]
 OFFER = PLAYING + shot() + [until("shot_settled", 600)] + shot() + [until("visible:GameRevive_close", 600)]
+# Through the settings strip, as a player gives a level up.
+GIVE_UP = PLAYING + [tap("Image_set_button"), frames(30), tap("PBGameSet/Button_exit"), frames(10),
+                     tap("PauseLayer/Button_exit"), until("lost", 200), frames(40)]
+# Blue on the two blue bubbles at the left of level 1's lowest row.
+POP = shot(80, 820)
 
-# name, extra options, script lines before the screenshot (None: the run ends
-# by itself and the program takes the screenshot).
+# name, extra options, script lines before the screenshot.
 SHOTS = [
     ("title_splash", "", [frames(3)]),
     ("title_loading", "", [frames(42)]),
@@ -56,6 +61,8 @@ SHOTS = [
     ("map_after_win", "--set INT_INT_UNLOCK_NUM=2 --set STAR1=3 --set SCORE1=9000", MAP),
     ("map_gate_dialog", "--set INT_INT_UNLOCK_NUM=13", MAP),
     ("map_gate", "--set INT_INT_UNLOCK_NUM=13", MAP + [tap("Button_lock_close"), frames(40)]),
+    ("map_gate_opened", "--set INT_INT_UNLOCK_NUM=13 --set INT_INT_GOLD_NUM=7000",
+     MAP + [until("dialog:AndroidLockLevel", 100), frames(30), tap("Button_share"), frames(120)]),
     ("map_coin_shop", "", MAP + [tap("addGold_Button"), frames(30)]),
     ("map_lives", "--set INT_INT_HEART_NUM=3 --set LONG_LONG_EXIT_TIME=1800000000", MAP + [tap("adLife_Button"), frames(30)]),
     ("map_daily", "", MAP + [tap("Button_Login"), frames(30)]),
@@ -67,17 +74,17 @@ SHOTS = [
     ("play_save", "--start-level 11 " + GUIDES_SEEN, PLAYING + [frames(120)]),
     ("play_hit", "--start-level 21 " + GUIDES_SEEN, PLAYING + [frames(120)]),
     ("play_opening", "--start-level 1 " + GUIDES_SEEN, [frames(2)]),
-    ("play_mid_pop", "--start-level 1 " + GUIDES_SEEN, PLAYING + shot(300, 900) + [frames(14)]),
+    ("play_mid_pop", "--start-level 1 " + GUIDES_SEEN, PLAYING + POP + [frames(24)]),
+    ("play_pop_scores", "--start-level 1 " + GUIDES_SEEN, PLAYING + POP + [frames(44)]),
     ("play_guide", "--start-level 1", PLAYING + [frames(30)]),
     ("play_settings", "--start-level 1 " + GUIDES_SEEN, PLAYING + [tap("Image_set_button"), frames(30)]),
     ("pause", "--start-level 1 " + GUIDES_SEEN, PLAYING + [{"key": "p"}, frames(30)]),
-    ("game_over_gave_up", "--start-level 1 " + GUIDES_SEEN,
-     PLAYING + [{"key": "p"}, frames(10), tap("PauseLayer/Button_exit"), until("lost", 200), frames(40)]),
+    ("game_over_gave_up", "--start-level 1 " + GUIDES_SEEN, GIVE_UP),
     ("continue_offer", SHORT_LEVEL + " --start-level 2 " + GUIDES_SEEN, OFFER + [frames(30)]),
     ("game_over_out_of_shots", SHORT_LEVEL + " --start-level 2 " + GUIDES_SEEN,
      OFFER + [tap("GameRevive_close"), until("lost", 600), frames(40)]),
-    # The built-in player ends its run as the result dialog opens.
-    ("won", "--start-level 1 --autoplay --max-frames 30000 " + GUIDES_SEEN, None),
+    ("won", SHORT_LEVEL + " --start-level 3 " + GUIDES_SEEN,
+     PLAYING + shot(360, 1100) + [until("won", 2000), frames(120)]),
 ]
 
 
@@ -90,14 +97,11 @@ def run_one(program, out_dir, index, name, options, lines):
         picture = picture_path(out_dir, index, name)
         command = [program, "--headless", "--data-dir", os.path.join(tmp, "data"), "--seed", "7",
                    "--clock", "1800000000"] + options.split()
-        if lines is None:
-            command += ["--screenshot", picture]
-        else:
-            script = os.path.join(tmp, "script.jsonl")
-            with open(script, "w") as f:
-                for line in lines + [{"screenshot": picture}]:
-                    f.write(json.dumps(line) + "\n")
-            command += ["--script", script]
+        script = os.path.join(tmp, "script.jsonl")
+        with open(script, "w") as f:
+            for line in lines + [{"screenshot": picture}]:
+                f.write(json.dumps(line) + "\n")
+        command += ["--script", script]
         done = subprocess.run(command, capture_output=True, text=True)
         return name, done.returncode, done.stderr.strip()
 

@@ -397,6 +397,8 @@ public:
     float cell() const { return W_ / 11.f; }
     eng::Size screenSize() const { return {W_, H_}; }
     float boardTopLine() const;
+    // The y (up) of the top HUD's lower edge.
+    float topHudBottom() const { return H_ - kTopHudFactor * H_; }
 
     // ---- reading for the player ----
     // `v` turned by the board node's rotation (the wheel's turn).
@@ -410,6 +412,7 @@ protected:
 
 private:
     static constexpr float kLauncherYFactor = 0.328125f;  // of H
+    static constexpr float kTopHudFactor = 0.09375f;      // the top HUD's height, of H
 
     // ---- construction (GameScene.cpp) ----
     // A play screen for the hand-over values; the level file must have been
@@ -435,6 +438,7 @@ private:
     void loadTopHud();
     void loadBottomBar();
     void loadLauncherWidget();
+    void showLauncherSlots(bool shown);
     void createPots();
 
     // ---- board geometry and scroll (board_scroll.cpp) ----
@@ -613,6 +617,7 @@ private:
     eng::RefPtr<eng::Node> Comb_effect(int count, int points);
     // The badge of a popped group over its landing cell (board position), kept on screen.
     void showComboBadge(int members, eng::Vec2 landing);
+    float textDrop(const eng::Node& text, float landingY) const;
     // Finds the widgets the score drives.
     void bindTopHud(eng::Node* root);
     void updataStarBar();
@@ -646,6 +651,8 @@ private:
     void EndCutscenes_end();
     void show_gamewin();
     void delay_show_gamewin(eng::Node*) { show_gamewin(); }
+    // A won or game-over dialog over the screen at `z`.
+    void showResultDialog(eng::RefPtr<eng::Node> dialog, int z);
     // Analytics: a level's result (0 given up, 1 won, 2 the highest unlocked
     // level after a win) and an item used (1..3 the potions, 6..8 the shot
     // items by kind, 9 a continue, 11..13 the start boosters).

@@ -176,8 +176,7 @@ void GameScene::EndCutscenes_end() {
     }
     pat_shake(false);
     AudioManager::GetInstance()->stopSoundByTag(kDangerLoopSound);
-    if (eng::RefPtr<CGameOver> over = CGameOver::createOver(start_.level, end_.overCounts, this))
-        addChild(over, CGameOver::kZOrder);
+    showResultDialog(CGameOver::createOver(start_.level, end_.overCounts, this), CGameOver::kZOrder);
     AdPlayer::showIntersAd();
 }
 
@@ -192,7 +191,7 @@ void GameScene::show_gamewin() {
             parts_.physics ? parts_.physics->colourTallies() : std::array<int, 5>{}, true);
         win = CGameWin::createWin(start_.level, score_.score, score_.stars, counts, this);
     });
-    if (win) addChild(win, CGameWin::kZOrder);
+    showResultDialog(win, CGameWin::kZOrder);
     Report_Level(start_.level, 1);
     // Building the dialog stored the win, which may have raised the highest level.
     const int highest = BubbleDataCenter::getInstance()->getLevelLock();
@@ -211,9 +210,16 @@ void GameScene::show_gameover() {
     stopPlay();
     const ColourCounts counts = ResultDialog::countColours(
         parts_.physics ? parts_.physics->colourTallies() : std::array<int, 5>{}, true);
-    if (eng::RefPtr<CGameOver> over = CGameOver::createOver(start_.level, counts, this))
-        addChild(over, CGameOver::kZOrder);
+    showResultDialog(CGameOver::createOver(start_.level, counts, this), CGameOver::kZOrder);
     Report_Level(start_.level, 0);
+}
+
+// The settings strip folds away behind it at once: the screen under a
+// given-up level stays frozen, so its fold-in would never play.
+void GameScene::showResultDialog(eng::RefPtr<eng::Node> dialog, int z) {
+    if (!dialog) return;
+    if (parts_.settings) parts_.settings->closeNow();
+    addChild(dialog, z);
 }
 
 void GameScene::goToMap() { SceneFactory::open(SceneFactory::createMapScene()); }

@@ -22,7 +22,6 @@ constexpr int kTopZ = 5;
 constexpr int kBottomZ = 6;
 constexpr int kPotAfterZ = 2;
 constexpr int kPotBeforeZ = 4;
-constexpr float kHudHeightFactor = 0.09375f;  // of H
 constexpr float kLevelImageRise = 15.f;
 constexpr eng::Color3B kStarMarker{143, 211, 13};
 
@@ -69,7 +68,7 @@ void GameScene::loadTopHud() {
     root->setPosition(W_ / 2.f, H_);
 
     if (eng::Node* bg = find(root.get(), "Image_top_bg"); bg && bg->getContentSize().height > 0.f) {
-        float s = kHudHeightFactor * H_ / bg->getContentSize().height;
+        float s = kTopHudFactor * H_ / bg->getContentSize().height;
         root->setScaleY(s);
         for (const char* name : kTopUnsqueezed) scaleX(find(root.get(), name), s);
     }
@@ -122,14 +121,19 @@ void GameScene::loadLauncherWidget() {
     adjustLayoutPostion(root.get());
     for (size_t i = 0; i < launcher_.slots.size(); ++i)
         launcher_.slots[i] = find(root.get(), kLauncherSlots[i]);
-    // The extended preview waits in slots 1 and 2; the normal layout in slot 3.
-    const bool extended = start_.extendedPreview;
-    if (launcher_.slots[1]) launcher_.slots[1]->setVisible(extended);
-    if (launcher_.slots[2]) launcher_.slots[2]->setVisible(extended);
-    if (launcher_.slots[3]) launcher_.slots[3]->setVisible(!extended);
+    showLauncherSlots(false);
     if (eng::Node* hint = find(root.get(), "Image_change")) hint->setVisible(false);
     setLabelText(find(root.get(), "AtlasLabel_ball_number"), std::to_string(launcher_.shotCount));
     bindLauncherWidget(root.get());
+}
+
+// The empty holders wait hidden until the bubbles gather into them. The
+// extended preview waits in slots 1 and 2; the normal layout in slot 3.
+void GameScene::showLauncherSlots(bool shown) {
+    const bool extended = start_.extendedPreview;
+    const bool visible[] = {shown, shown && extended, shown && extended, shown && !extended};
+    for (size_t i = 0; i < launcher_.slots.size(); ++i)
+        if (launcher_.slots[i]) launcher_.slots[i]->setVisible(visible[i]);
 }
 
 void GameScene::createPots() {

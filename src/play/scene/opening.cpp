@@ -150,6 +150,7 @@ void GameScene::End_Cohesion_ball() {
 }
 
 void GameScene::launcherReady() {
+    showLauncherSlots(true);
     if (eng::Node* holder = launcher_.slots[0]) holder->removeAllChildren();
     change_halo();
     std::vector<eng::RefPtr<Bubble>>& queue = launcher_.queue;

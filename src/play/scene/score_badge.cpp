@@ -1,8 +1,11 @@
 // The combo badge over a large pop: the group's size and its points, with a
 // burst of sparks, bouncing in and gone after about a second.
+#include <algorithm>
+
 #include "engine/action/Actions.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/TextBMFont.h"
+#include "src/play/board/Bubble.h"
 #include "src/play/scene/GameScene.h"
 
 namespace {
@@ -12,6 +15,8 @@ constexpr int kBadgeZ = 22;
 constexpr float kBadgeScale = 0.5f;
 constexpr float kPointsScale = 1.5f;
 constexpr float kSparksWait = 0.594f;
+constexpr float kPeakBounce = 2.4f;  // the largest scale of the bounce keys
+constexpr float kClearance = 6.f;    // pixels between the group and the text
 
 // Scale keys: the scale reached and the frames it takes.
 struct ScaleKey {
@@ -97,4 +102,20 @@ void GameScene::showComboBadge(int members, eng::Vec2 landing) {
     else
         x = p.x;
     badge->setPosition(x, p.y);
+    if (inner) inner->setPositionY(textDrop(*inner, p.y) / kBadgeScale);
+}
+
+// How far below the landing the text goes so that even at the top of its
+// bounce it stays under the popping group (the shot came from below, where
+// the board is open), though never onto the launcher.
+float GameScene::textDrop(const eng::Node& text, float landingY) const {
+    float tallest = 0.f;
+    for (const auto& c : text.getChildren())
+        tallest = std::max(tallest, c->getContentSize().height * c->getScaleY());
+    const float half = tallest / 2.f * kBadgeScale * kPeakBounce;
+    float lowest = landingY;
+    for (const eng::RefPtr<Bubble>& m : match_.group) lowest = std::min(lowest, screenPosOf(*m).y);
+    const float centre =
+        std::max(lowest - cell() / 2.f - kClearance - half, kLauncherYFactor * H_ + cell() + half);
+    return std::min(centre - landingY, 0.f);
 }

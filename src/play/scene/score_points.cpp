@@ -8,6 +8,7 @@
 #include "src/common/LabelText.h"
 #include "src/play/rules/GamePotAfter.h"
 #include "src/play/scene/GameScene.h"
+#include "src/play/scene/PopLabelFade.h"
 
 namespace {
 
@@ -81,13 +82,19 @@ void GameScene::show_add_score(bool, eng::Vec2 position, int points, float delay
         position + eng::Vec2{W_ / 22.f, -W_ / 22.f} - eng::Vec2{0.f, size.height * scale / 2.f};
     label->setPosition(at);
     label->setVisible(false);
+    label->setOpacity(255);
     label->stopAllActions();
     addChild(label, kPopLabelZ);
     eng::Vec2 target = at;
     if (hud_.scoreLabel) target = convertToNodeSpace(hud_.scoreLabel->convertToWorldSpaceAR({0.f, 0.f}));
+    const float flight = at.distance(target) / kPopFlightSpeed;
+    const PopLabelFade fade = PopLabelFade::of(at.y, target.y, size.height * scale, topHudBottom(), flight);
     label->runAction(eng::Sequence::create(
         eng::DelayTime::create(delay), eng::Show::create(), eng::DelayTime::create(kPopShowSeconds),
-        eng::MoveTo::create(at.distance(target) / kPopFlightSpeed, target), eng::RemoveSelf::create()));
+        eng::Spawn::create(
+            eng::MoveTo::create(flight, target),
+            eng::Sequence::create(eng::DelayTime::create(fade.start), eng::FadeOut::create(fade.length))),
+        eng::RemoveSelf::create()));
     addScore(points);
 }
 

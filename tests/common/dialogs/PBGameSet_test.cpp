@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/action/ActionManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -251,6 +252,35 @@ TEST_F(PBGameSetTest, APlayLockFoldsThePanelAndKeepsEveryButtonStillUntilPlayRun
     unfold(dialog);
     tap(dialog->getExitButton());
     EXPECT_NE(screen->getChildByName("PauseLayer"), nullptr);
+}
+
+TEST_F(PBGameSetTest, CloseNowFoldsThePanelAwayWithoutWaitingForTheAnimation) {
+    struct Case {
+        const char* what;
+        int foldFrames;  // frames of the fold-out run before
+        bool frozen;     // the screen's actions paused, as under the pause dialog
+    };
+    for (const Case c :
+         {Case{"open", kFoldFrames, false}, Case{"still folding out", 3, false},
+          Case{"open on a frozen screen", kFoldFrames, true}, Case{"already folded", -1, false}}) {
+        eng::Layer* screen = openScreen("GameScene");
+        PBGameSet* dialog = addTo(screen, true);
+        if (c.foldFrames >= 0) {
+            tap(dialog->getGearButton());
+            frames(c.foldFrames);
+        }
+        eng::ActionManager& actions = eng::Director::getInstance().getActionManager();
+        std::vector<eng::Node*> frozen;
+        if (c.frozen) frozen = actions.pauseAllRunningActions();
+        dialog->closeNow();
+        EXPECT_FALSE(dialog->isOpen()) << c.what;
+        EXPECT_FALSE(dialog->isFolding()) << c.what;
+        EXPECT_FALSE(dialog->getLayout()->isTouchEnabled()) << c.what;
+        EXPECT_FALSE(dialog->getExitButton()->isVisibleInTree()) << c.what << ": the panel is folded";
+        frames(kFoldFrames);
+        EXPECT_FALSE(dialog->getExitButton()->isVisibleInTree()) << c.what;
+        actions.resumeTargets(frozen);
+    }
 }
 
 TEST_F(PBGameSetTest, LeavingTheSceneStopsTheFolding) {

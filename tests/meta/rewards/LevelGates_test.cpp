@@ -144,6 +144,58 @@ TEST_F(LevelGatesTest, MarkersAtLevel50WithGate2OpenAndGate3Closed) {
     EXPECT_NE(m->getScrollView()->getInnerContainer()->getChildByName("MapGates_jar"), nullptr);
 }
 
+TEST_F(LevelGatesTest, AGateOpenedOnTheMapLosesItsJarToTheNextGateAtOnce) {
+    struct Case {
+        const char* how;
+        bool dialogOpen;
+        int64_t wait;  // seconds until the gate opens by itself; 0: paid for
+    };
+    const Case cases[] = {
+        {"by itself on a map tick", false, GateRules::kPeriod},
+        {"by itself in the dialog's countdown", true, GateRules::kPeriod},
+        {"paid for in the dialog", true, 0},
+    };
+    for (const Case& c : cases) {
+        winLevel12();
+        SelectLevel* m = openAndSettle();
+        AndroidLockLevel* gate = dialogOn<AndroidLockLevel>();
+        ASSERT_NE(gate, nullptr) << c.how;
+        if (!c.dialogOpen) {
+            gate->removeFromParent();
+            gate = nullptr;
+        }
+        auto marker = [m](int n) {
+            return widget(m->getLayoutRoot(), ("Button_difficulty" + std::to_string(n)).c_str());
+        };
+        eng::Node* inner = m->getScrollView()->getInnerContainer();
+        ASSERT_NE(inner->getChildByName("MapGates_jar"), nullptr) << c.how;
+        EXPECT_EQ(inner->getChildByName("MapGates_jar")->getPosition(), marker(1)->getPosition()) << c.how;
+
+        if (c.wait) {
+            later(c.wait);
+        } else {
+            dc().setGold(GateRules::kPrice);
+            gate->pay();
+        }
+        seconds(0.5f);
+        ASSERT_TRUE(dc().getLockFlag(1)) << c.how;
+        EXPECT_FALSE(marker(1)->isVisible()) << c.how << ": the opened gate's marker goes";
+        EXPECT_EQ(marker(2)->getOpacity(), 0) << c.how;
+        int jars = 0;
+        for (const auto& child : inner->getChildren())
+            if (child->getName() == "MapGates_jar") {
+                ++jars;
+                EXPECT_EQ(child->getPosition(), marker(2)->getPosition()) << c.how;
+            }
+        EXPECT_EQ(jars, 1) << c.how;
+        for (int n = 3; n <= 10; ++n) {
+            EXPECT_TRUE(marker(n)->isVisible()) << c.how << ", marker " << n;
+            EXPECT_EQ(marker(n)->getOpacity(), 255) << c.how << ", marker " << n;
+        }
+        later(-c.wait);
+    }
+}
+
 TEST_F(LevelGatesTest, TheDialogShowsOnlyForTheClosedGateOfTheMoment) {
     struct Case {
         const char* what;

@@ -8,6 +8,7 @@
 #include "platform/PlatformBridge.h"
 #include "play/endlevel/EndLevelFixture.h"
 #include "src/common/PBGameSet.h"
+#include "src/common/PauseLayer.h"
 #include "src/play/rules/CGameOver.h"
 #include "src/play/rules/CGameWin.h"
 #include "src/play/rules/GameBox2dNode.h"
@@ -152,6 +153,24 @@ TEST_F(EndLevelTest, AReviveAddsThreeBubblesAndShotsAndReopensPlay) {
     frames(1);
     EXPECT_FALSE(play.endLevel().revivePending);
     EXPECT_EQ(offerOf(play), nullptr);
+}
+
+TEST_F(EndLevelTest, GivingUpThroughTheSettingsStripFoldsItAwayBehindTheGameOver) {
+    GameScene& play = ready(kLoseLevel);
+    PBGameSet& strip = *play.parts().settings;
+    tap(*strip.getGearButton());
+    frames(20);
+    ASSERT_TRUE(strip.isOpen());
+    tap(*strip.getExitButton());
+    auto* pause = dynamic_cast<PauseLayer*>(play.getChildByName("PauseLayer"));
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(pause->getExitButton(), nullptr);
+    tap(*pause->getExitButton());
+    frames(20);
+    ASSERT_TRUE(hasChild(play, CGameOver::kName));
+    EXPECT_FALSE(strip.isOpen());
+    EXPECT_FALSE(strip.getExitButton()->isVisibleInTree()) << "no panel behind the dialog";
+    EXPECT_FALSE(strip.getLayout()->isTouchEnabled());
 }
 
 TEST_F(EndLevelTest, GivingUpShowsTheGameOverAtOnce) {

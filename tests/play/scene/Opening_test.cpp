@@ -1,5 +1,6 @@
 // The level's opening: its steps in order, the frame on which input opens,
 // what the potions change, and the owned objects it switches on.
+#include <array>
 #include <set>
 #include <string>
 
@@ -90,6 +91,35 @@ TEST_F(OpeningTest, TheLauncherShowsTwoBubblesAfterTheGathering) {
     EXPECT_TRUE(queue[1]->isVisible());
     EXPECT_EQ(queue[2]->getParent(), nullptr);
     EXPECT_EQ(queue[0]->getPosition(), play.launcherPoint());
+}
+
+TEST_F(OpeningTest, TheLauncherHoldersShowOnlyWithTheBubblesTheyHold) {
+    struct Case {
+        const char* what;
+        int potion;
+        std::array<bool, 4> shownOnceReady;  // slots 0..3
+    };
+    for (const Case c : {Case{"the normal layout", 0, {true, false, false, true}},
+                         Case{"the red potion's preview", 1, {true, true, true, false}}}) {
+        start(1, c.potion);
+        frames(1);  // a second start replaces the screen at the next frame
+        GameScene& play = *GameScene::running();
+        const auto& slots = play.launcher().slots;
+        const auto& queue = play.launcher().queue;
+        // Until the gathering ends, every holder is as hidden as the bubbles.
+        int hidden = 0;
+        for (; !queue[0]->isVisible() && !play.isInputEnabled(); ++hidden) {
+            for (size_t i = 0; i < slots.size(); ++i) {
+                ASSERT_NE(slots[i], nullptr) << c.what;
+                ASSERT_FALSE(slots[i]->isVisible()) << c.what << ", slot " << i;
+            }
+            frames(1);
+        }
+        EXPECT_GT(hidden, 40) << c.what << ": the opening takes over a second";
+        ASSERT_GE(framesUntilInput(play), 0) << c.what;
+        for (size_t i = 0; i < slots.size(); ++i)
+            EXPECT_EQ(slots[i]->isVisible(), c.shownOnceReady[i]) << c.what << ", slot " << i;
+    }
 }
 
 TEST_F(OpeningTest, RedPotionShowsThreeLauncherBubbles) {

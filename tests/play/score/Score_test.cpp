@@ -34,6 +34,30 @@ TEST_F(ScoreTest, AThreeMatchScoresFortyFiveWithOneFloatingLabelEach) {
     EXPECT_EQ(parented(play.warmUp().clearScore), 0);
 }
 
+TEST_F(ScoreTest, PopLabelsShowWholeAndAreGoneBeforeTheyReachTheTopHud) {
+    // Twelve greens over three rows, then the four reds of the top row on
+    // labels the greens faded.
+    GameScene& play = board(2);
+    const std::pair<int, int> pops[] = {{0, 3}, {0, 0}};
+    for (size_t pop = 0; pop < std::size(pops); ++pop) {
+        play.matchFrom(at(play, pops[pop].first, pops[pop].second));
+        int whole = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            frames(1);
+            for (const auto& label : play.warmUp().clearScore) {
+                if (!label->getParent() || !label->isVisible()) continue;
+                const float top =
+                    label->getParent()->convertToWorldSpace({0.f, label->getBoundingBox().maxY()}).y;
+                if (top >= play.topHudBottom()) {
+                    EXPECT_EQ(label->getDisplayedOpacity(), 0) << "pop " << pop << ", frame " << frame;
+                }
+                if (label->getDisplayedOpacity() == 255) ++whole;
+            }
+        }
+        EXPECT_GT(whole, 0) << "pop " << pop << ": the labels show at full strength first";
+    }
+}
+
 TEST_F(ScoreTest, RingPopsPayFiveTimesTheComboPlusOneInGoldAboveThree) {
     struct Case {
         int col;
@@ -160,6 +184,42 @@ TEST_F(ScoreTest, AGroupOfThreeShowsItsBadgeForAboutASecond) {
     eng::Node* badge = inner->getParent();
     frames(45);
     EXPECT_EQ(badge->getChildByName("doud_node"), nullptr);
+}
+
+TEST_F(ScoreTest, TheBadgesTextStaysUnderThePoppingGroupThroughItsBounce) {
+    struct Case {
+        const char* what;
+        int col;
+        int row;
+    };
+    GameScene& play = board(2);
+    for (const Case c :
+         {Case{"twelve greens over three rows", 0, 3}, Case{"four reds of the top row", 0, 0}}) {
+        const size_t before = play.matchState().erase.size();
+        play.matchFrom(at(play, c.col, c.row));
+        const std::vector<eng::Vec2>& erase = play.matchState().erase;
+        ASSERT_GT(erase.size(), before + 2) << c.what;
+        float groupBottom = play.screenSize().height;
+        for (size_t i = before; i < erase.size(); ++i) {
+            const Bubble* b = at(play, int(erase[i].x), int(erase[i].y));
+            ASSERT_NE(b, nullptr) << c.what;
+            groupBottom = std::min(groupBottom, b->convertToWorldSpaceAR({0.f, 0.f}).y - play.cell() / 2.f);
+        }
+        eng::Node* inner = nullptr;
+        for (const auto& child : play.getChildren())
+            if (eng::Node* n = child->getChildByName("doud_node")) inner = n;
+        ASSERT_NE(inner, nullptr) << c.what;
+        const eng::RefPtr<eng::Node> keep(inner);
+        for (int frame = 0; frame < 45 && inner->getParent(); ++frame) {
+            for (const auto& part : inner->getChildren()) {
+                const eng::Rect box = part->getBoundingBox();
+                const float top = inner->convertToWorldSpace({box.midX(), box.maxY()}).y;
+                EXPECT_LT(top, groupBottom) << c.what << ", frame " << frame << ", " << part->getName();
+            }
+            frames(1);
+        }
+        EXPECT_EQ(inner->getParent(), nullptr) << c.what << ": the badge has gone";
+    }
 }
 
 TEST_F(ScoreTest, AGoalTokenFliesToTheGoalIconAndLightsIt) {
