@@ -18,6 +18,23 @@ sim::BoardModel modelOf(const GameScene& play) {
     return sim::BoardModel::of(play.board().map, play.board().grid);
 }
 
+// A shot at a cell with a kind, and what the player should read of it.
+struct ShotCase {
+    CellKey cell;
+    int kind;
+    int expected;
+};
+
+// Plays each case's shot on the model of the board and compares `count(before, after)`.
+template <class Count>
+void expectPerShot(const sim::BoardModel& board, std::initializer_list<ShotCase> cases, Count count) {
+    for (const ShotCase& c : cases) {
+        sim::BoardModel after;
+        sim::simulateShot(board, c.cell, c.kind, &after);
+        EXPECT_EQ(count(board, after), c.expected) << c.cell.col << "," << c.cell.row << " " << c.kind;
+    }
+}
+
 }  // namespace
 
 TEST_F(ModesTest, ThePlayerCountsAStrikeThatDefeatsTheActiveBoss) {
@@ -41,16 +58,9 @@ TEST_F(ModesTest, ThePlayerCountsEachAnimalAShotFreesOnce) {
     GameScene& play = ready(kAnimalLevel);
     const sim::AnimalTarget animals = sim::AnimalTarget::of(play);
     const sim::BoardModel board = modelOf(play);
-    struct Case {
-        CellKey cell;
-        int kind;
-        int freed;
-    } cases[] = {{{4, 1}, BubbleNum::Blue, 2}, {{4, 1}, BubbleNum::Red, 0}, {{7, 1}, BubbleNum::Blue, 0}};
-    for (const Case& c : cases) {
-        sim::BoardModel after;
-        sim::simulateShot(board, c.cell, c.kind, &after);
-        EXPECT_EQ(animals.freed(board, after), c.freed) << c.cell.col << "," << c.cell.row << " " << c.kind;
-    }
+    expectPerShot(board,
+                  {{{4, 1}, BubbleNum::Blue, 2}, {{4, 1}, BubbleNum::Red, 0}, {{7, 1}, BubbleNum::Blue, 0}},
+                  [&](const sim::BoardModel& b, const sim::BoardModel& a) { return animals.freed(b, a); });
 }
 
 TEST_F(ModesTest, ThePlayerCountsAnAnimalABombBlowsLoose) {
@@ -58,16 +68,9 @@ TEST_F(ModesTest, ThePlayerCountsAnAnimalABombBlowsLoose) {
     GameScene& play = ready(kBombLevel);
     const sim::AnimalTarget animals = sim::AnimalTarget::of(play);
     const sim::BoardModel board = modelOf(play);
-    struct Case {
-        CellKey cell;
-        int kind;
-        int freed;
-    } cases[] = {{{4, 2}, BubbleNum::Red, 1}, {{3, 1}, BubbleNum::Blue, 1}, {{3, 0}, BubbleNum::Blue, 0}};
-    for (const Case& c : cases) {
-        sim::BoardModel after;
-        sim::simulateShot(board, c.cell, c.kind, &after);
-        EXPECT_EQ(animals.freed(board, after), c.freed) << c.cell.col << "," << c.cell.row << " " << c.kind;
-    }
+    expectPerShot(board,
+                  {{{4, 2}, BubbleNum::Red, 1}, {{3, 1}, BubbleNum::Blue, 1}, {{3, 0}, BubbleNum::Blue, 0}},
+                  [&](const sim::BoardModel& b, const sim::BoardModel& a) { return animals.freed(b, a); });
 }
 
 TEST_F(ModesTest, ThePlayerCountsTheCellsHoldingAnAnimalUpThatAShotTakesOff) {
@@ -75,15 +78,7 @@ TEST_F(ModesTest, ThePlayerCountsTheCellsHoldingAnAnimalUpThatAShotTakesOff) {
     GameScene& play = ready(kAnimalLevel);
     const sim::AnimalTarget animals = sim::AnimalTarget::of(play);
     const sim::BoardModel board = modelOf(play);
-    struct Case {
-        CellKey cell;
-        int kind;
-        int loosened;
-    } cases[] = {{{4, 1}, BubbleNum::Blue, 2}, {{4, 1}, BubbleNum::Red, 0}, {{7, 1}, BubbleNum::Blue, 0}};
-    for (const Case& c : cases) {
-        sim::BoardModel after;
-        sim::simulateShot(board, c.cell, c.kind, &after);
-        EXPECT_EQ(animals.loosened(board, after), c.loosened)
-            << c.cell.col << "," << c.cell.row << " " << c.kind;
-    }
+    expectPerShot(board,
+                  {{{4, 1}, BubbleNum::Blue, 2}, {{4, 1}, BubbleNum::Red, 0}, {{7, 1}, BubbleNum::Blue, 0}},
+                  [&](const sim::BoardModel& b, const sim::BoardModel& a) { return animals.loosened(b, a); });
 }
