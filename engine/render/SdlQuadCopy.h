@@ -15,6 +15,10 @@ struct QuadCopy {
     double degrees = 0;  // clockwise about the box centre
     bool flipVertical = false;
     SDL_Color color{};
+    // Not turned: the picture's rows run along x, mirrored or not; `box`
+    // is then where it lands.
+    bool straight = false;
+    bool mirrorX = false, mirrorY = false;
     SDL_FPoint corners[4];  // the quad as drawn (for clip bounds)
 };
 

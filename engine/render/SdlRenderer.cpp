@@ -106,7 +106,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool soft
       surface_(surface),
       software_(software),
       targetsSupported_(SDL_RenderTargetSupported(renderer) == SDL_TRUE),
-      textures_(std::make_unique<SdlTextureCache>(renderer, !software)) {}
+      textures_(std::make_unique<SdlTextureCache>(renderer, !software, software)) {}
 
 SdlRenderer::~SdlRenderer() {
     textures_.reset();
@@ -157,6 +157,7 @@ void SdlRenderer::startFrame() {
     if (wantFrame && !frame_ && outW_ > 0 && outH_ > 0)
         frame_ = makeTarget(renderer_, outW_, outH_, SDL_TEXTUREACCESS_TARGET);
 
+    plane_ = software_ ? outputPlane() : PixelPlane{};
     clips_.clear();
     batchVertices_.clear();
     batchIndices_.clear();
@@ -173,7 +174,8 @@ void SdlRenderer::beginFrame(Color4B clear) {
 }
 
 bool SdlRenderer::redrawsInPart(OutputMapping& mapping, PixelBox& area) const {
-    if (!software_ || !backdropSaved_ || frame_) return false;
+    // Only our own copies cut a scaled picture as the whole one is drawn.
+    if (!software_ || !backdropSaved_ || frame_ || !plane_.pixels) return false;
     mapping = {{scaleX_, scaleY_}, float(outH_)};
     area = {0, 0, outW_, outH_};
     return true;
@@ -251,6 +253,18 @@ void SdlRenderer::placeDesignArea() {
     area_ = area;
 }
 
+PixelPlane SdlRenderer::outputPlane() const {
+    SDL_Surface* s = surface_ ? surface_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    if (!s || SDL_MUSTLOCK(s) || !s->pixels || outW_ <= 0 || outH_ <= 0) return {};
+    Uint32 format = s->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return {};
+    // An offscreen surface is the design area; a window holds it at area_.
+    int x = surface_ ? 0 : area_.x, y = surface_ ? 0 : area_.y;
+    if (x < 0 || y < 0 || x + outW_ > s->w || y + outH_ > s->h) return {};
+    int pitch = s->pitch / 4;
+    return {static_cast<uint32_t*>(s->pixels) + size_t(y) * size_t(pitch) + size_t(x), outW_, outH_, pitch};
+}
+
 void SdlRenderer::present() {
     SDL_SetRenderTarget(renderer_, nullptr);
     if (frame_) {
@@ -306,13 +320,19 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     // A stencil at threshold 1 counts the drawn shape, transparent texels
     // included, so its triangles are filled plain white.
     bool shapeOnly = clip && clip->drawingStencil && !(clip->rule.alphaThreshold < 1.f);
+    const Texture* picture = texture && !shapeOnly ? texture : nullptr;
+    // A software renderer's pictures are drawn quad by quad below.
     SDL_Texture* sdlTex = nullptr;
-    if (texture && !shapeOnly) {
-        sdlTex = textures_->get(*texture);
+    if (picture && !software_) {
+        sdlTex = textures_->get(*picture);
         if (!sdlTex) return;
     }
     int mode = clip && clip->drawingStencil ? SDL_BLENDMODE_BLEND : toSdl(blend);
-    if (!batchIndices_.empty() && (sdlTex != batchTexture_ || mode != batchBlend_)) flush();
+    // SDL's software filler takes pairs of triangles that make a box as a
+    // box, so a draw joins the batch only on a pair boundary, and looks the
+    // same whatever was drawn before it; pictures go alone.
+    bool apart = software_ && (picture || batchIndices_.size() % 6 != 0);
+    if (apart || (!batchIndices_.empty() && (sdlTex != batchTexture_ || mode != batchBlend_))) flush();
     batchTexture_ = sdlTex;
     batchBlend_ = mode;
 
@@ -330,28 +350,57 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
             bounds.add(batchVertices_[i].position.x, batchVertices_[i].position.y);
     }
     triangles_ += uint32_t(indexCount / 3);
-    if (software_ && sdlTex && matchCopies(*texture, indexMark)) {
-        batchIndices_.resize(indexMark);
-        batchVertices_.resize(vertexMark);
-        flush();
-        for (const QuadCopy& q : copies_) copyQuad(sdlTex, q);
-    }
+    if (software_ && picture) drawPictureQuads(*picture, clip == nullptr);
 }
 
-bool SdlRenderer::matchCopies(const Texture& texture, size_t indexMark) {
-    size_t count = batchIndices_.size() - indexMark;
-    if (count % 6 != 0) return false;
+void SdlRenderer::drawPictureQuads(const Texture& picture, bool ontoOutput) {
+    std::swap(batchVertices_, quadVertices_);
+    std::swap(batchIndices_, quadIndices_);
+    batchVertices_.clear();
+    batchIndices_.clear();
     // SDL turns a copy through a temporary picture of the box's size, so
     // huge boxes stay triangles.
     float limit = 2.f * float(std::max(outW_, outH_));
-    copies_.resize(count / 6);
-    for (size_t q = 0; q < copies_.size(); ++q) {
-        QuadCopy& copy = copies_[q];
-        if (!matchQuadCopy(batchVertices_.data(), batchIndices_.data() + indexMark + 6 * q,
-                           texture.pixelsWide(), texture.pixelsHigh(), copy) ||
-            copy.box.w > limit || copy.box.h > limit)
-            return false;
+    bool quads = quadIndices_.size() % 6 == 0;
+    size_t run = quads ? 6 : quadIndices_.size();
+    for (size_t first = 0; first < quadIndices_.size(); first += run) {
+        QuadCopy q;
+        bool copy = quads && matchQuadCopy(quadVertices_.data(), quadIndices_.data() + first,
+                                           picture.pixelsWide(), picture.pixelsHigh(), q);
+        if (copy && q.straight && ontoOutput && blitStraight(picture, q)) continue;
+        SDL_Texture* sdl = textures_->get(picture);
+        if (!sdl) return;
+        if (copy && q.box.w <= limit && q.box.h <= limit) {
+            flush();
+            copyQuad(sdl, q);
+            continue;
+        }
+        batchTexture_ = sdl;
+        for (size_t k = first; k < first + run; ++k) {
+            batchIndices_.push_back(int(batchVertices_.size()));
+            batchVertices_.push_back(quadVertices_[size_t(quadIndices_[k])]);
+        }
     }
+}
+
+bool SdlRenderer::blitStraight(const Texture& picture, const QuadCopy& q) {
+    if (!plane_.pixels) return false;
+    PictureView view = textures_->pixels(picture);
+    if (!view.pixels) return false;
+    // What SDL still holds lands first.
+    SDL_RenderFlush(renderer_);
+    BoxCopy c;
+    c.source = {q.source.x, q.source.y, q.source.w, q.source.h};
+    c.x = q.box.x;
+    c.y = q.box.y;
+    c.w = q.box.w;
+    c.h = q.box.h;
+    c.mirrorX = q.mirrorX;
+    c.mirrorY = q.mirrorY;
+    c.tint = {q.color.r, q.color.g, q.color.b, q.color.a};
+    c.blend = batchBlend_ == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Alpha;
+    blitBox(view, c, plane_, drawableBox());
+    ++drawCalls_;
     return true;
 }
 
@@ -445,19 +494,24 @@ void SdlRenderer::setTarget(SDL_Texture* target) {
         SDL_Rect area{area_.x, area_.y, area_.w, area_.h};
         SDL_RenderSetViewport(renderer_, &area);
     }
-    // Rectangular clips sit only under each other, so the innermost one
-    // holds them all; they apply where the frame itself is drawn.
-    const ClipLevel* innermost = nullptr;
-    for (const ClipLevel& level : clips_)
-        if (level.rect) innermost = &level;
-    if (target == frame_ && (innermost || part_)) {
-        PixelBox within = innermost ? innermost->box : PixelBox{0, 0, outW_, outH_};
-        if (part_) within = within.intersect(*part_);
+    bool clipped = part_.has_value();
+    for (const ClipLevel& level : clips_) clipped |= level.rect;
+    if (target == frame_ && clipped) {
+        PixelBox within = drawableBox();
         SDL_Rect box{within.x, within.y, within.w, within.h};
         SDL_RenderSetClipRect(renderer_, &box);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
+}
+
+// Rectangular clips sit only under each other, so the innermost one holds
+// them all.
+PixelBox SdlRenderer::drawableBox() const {
+    PixelBox within{0, 0, outW_, outH_};
+    for (const ClipLevel& level : clips_)
+        if (level.rect) within = level.box;
+    return part_ ? within.intersect(*part_) : within;
 }
 
 bool SdlRenderer::insideEmptyRectangle() const {

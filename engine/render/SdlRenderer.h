@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/BoxBlit.h"
 #include "engine/render/ClipComposite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RendererChoice.h"
@@ -130,10 +131,17 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software);
     bool appendIndices(const int* indices, int count, int vertexCount);
     bool appendVertices(const Vertex* vertices, int count, bool shapeOnly);
-    // Software backends: true when the triangles added since `indexMark`
-    // are all picture copies (left in copies_).
-    bool matchCopies(const Texture& texture, size_t indexMark);
+    // Software backends: the draw just added goes quad by quad, each as a
+    // picture copy where it is one (our own onto the output when it is not
+    // turned), as triangles where not.
+    void drawPictureQuads(const Texture& picture, bool ontoOutput);
+    // False when the output's pixels are out of reach.
+    bool blitStraight(const Texture& picture, const QuadCopy& q);
     void copyQuad(SDL_Texture* texture, const QuadCopy& q);
+    // Where the output may be drawn now: the clip rectangles and the part.
+    PixelBox drawableBox() const;
+    // The design area's pixels when our own copies can reach them.
+    PixelPlane outputPlane() const;
     void flush();
     void startFrame();
     void selectTarget();
@@ -195,7 +203,9 @@ private:
     std::vector<ClipLevel> clips_;
     std::vector<uint32_t> stencilPixels_, contentPixels_, backgroundPixels_;
 
-    std::vector<QuadCopy> copies_;
+    PixelPlane plane_;
+    std::vector<SDL_Vertex> quadVertices_;
+    std::vector<int> quadIndices_;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     SDL_Texture* batchTexture_ = nullptr;

@@ -1,0 +1,90 @@
+#include "engine/render/BoxBlit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+// v / 255 rounded, for v up to 255 * 255.
+inline uint32_t div255(uint32_t v) {
+    v += 128;
+    return (v + (v >> 8)) >> 8;
+}
+
+inline uint32_t channel(uint32_t word, int shift) { return (word >> shift) & 0xffu; }
+
+inline uint32_t tinted(uint32_t texel, Color4B tint) {
+    return div255(channel(texel, 24) * tint.a) << 24 | div255(channel(texel, 16) * tint.r) << 16 |
+           div255(channel(texel, 8) * tint.g) << 8 | div255(channel(texel, 0) * tint.b);
+}
+
+inline uint32_t over(uint32_t src, uint32_t dst) {
+    uint32_t a = src >> 24;
+    if (a == 0) return dst;
+    if (a == 255) return src;
+    uint32_t keep = 255 - a;
+    uint32_t out = (a + div255(channel(dst, 24) * keep)) << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= div255(channel(src, shift) * a + channel(dst, shift) * keep) << shift;
+    return out;
+}
+
+inline uint32_t added(uint32_t src, uint32_t dst) {
+    uint32_t a = src >> 24;
+    uint32_t out = dst & 0xff000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= std::min(255u, channel(dst, shift) + div255(channel(src, shift) * a)) << shift;
+    return out;
+}
+
+// Pixel centres from `from` on that lie before `to`: the edge rounded.
+int edge(double v) { return int(std::floor(v + 0.5)); }
+
+// The texel (0..texels-1) for each of `count` output pixels from `first`,
+// of a span of `span` pixels starting at `start`: nearest to the centre.
+void texelsAlong(int start, int span, int texels, bool mirror, int first, int count, std::vector<int>& out) {
+    out.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        int64_t k = first + i - start;
+        int t = int((2 * k + 1) * texels / (2 * int64_t(span)));
+        out[size_t(i)] = mirror ? texels - 1 - t : t;
+    }
+}
+
+}  // namespace
+
+PixelBox coveredPixels(const BoxCopy& c) {
+    constexpr double kFar = double(1 << 22);
+    double x0 = c.x, y0 = c.y, x1 = double(c.x) + c.w, y1 = double(c.y) + c.h;
+    for (double v : {x0, y0, x1, y1})
+        if (!(std::fabs(v) < kFar)) return {};
+    PixelBox box{edge(x0), edge(y0), edge(x1) - edge(x0), edge(y1) - edge(y0)};
+    return box.empty() ? PixelBox{} : box;
+}
+
+void blitBox(const PictureView& picture, const BoxCopy& c, PixelPlane& out, const PixelBox& clip) {
+    const PixelBox& s = c.source;
+    if (s.empty() || s.x < 0 || s.y < 0 || s.x + s.w > picture.width || s.y + s.h > picture.height) return;
+    PixelBox box = coveredPixels(c);
+    PixelBox drawn = box.intersect(clip).intersect({0, 0, out.width, out.height});
+    if (drawn.empty()) return;
+    thread_local std::vector<int> columns, rows;
+    texelsAlong(box.x, box.w, s.w, c.mirrorX, drawn.x, drawn.w, columns);
+    texelsAlong(box.y, box.h, s.h, c.mirrorY, drawn.y, drawn.h, rows);
+    bool plain = c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255 && c.tint.a == 255;
+    bool additive = c.blend == BlendMode::Additive;
+    for (int y = 0; y < drawn.h; ++y) {
+        const uint32_t* from = picture.pixels + size_t(s.y + rows[size_t(y)]) * size_t(picture.pitch) + s.x;
+        uint32_t* to = out.pixels + size_t(drawn.y + y) * size_t(out.pitch) + drawn.x;
+        for (int x = 0; x < drawn.w; ++x) {
+            uint32_t texel = from[columns[size_t(x)]];
+            if (!plain) texel = tinted(texel, c.tint);
+            to[x] = additive ? added(texel, to[x]) : over(texel, to[x]);
+        }
+    }
+}
+
+}  // namespace eng
