@@ -1,8 +1,8 @@
 // Where two frames' pictures can differ, for redrawing only there: the
 // commands of one frame that the other lacks, or has with other values,
-// mark their boxes; boxes that meet are joined, and each grows until it
-// cuts no command of the new frame that a backend may scale as a whole
-// picture, since a cut one would be sampled from the cut on.
+// mark their boxes; boxes that overlap or nearly touch are joined. A
+// backend that redraws in part draws a command cut by a region exactly as
+// the whole command there, so regions stay as tight as the change.
 // Required for: UnchangedFrames.
 #pragma once
 

@@ -113,27 +113,6 @@ bool FrameRecord::cleanBreakBefore(size_t i) const {
     return before.textureId != c.textureId || before.blend != c.blend;
 }
 
-bool FrameRecord::sampledAsBox(size_t i) const {
-    const Command& c = commands_[i];
-    if (c.kind != Kind::Triangles || c.textureId == 0) return false;
-    const Vertex* v = vertices_.data() + c.firstVertex;
-    bool visible = false;
-    for (uint32_t k = 0; k < c.vertexCount; ++k) visible |= v[k].color.a != 0;
-    if (!visible) return false;
-    const int* index = indices_.data() + c.firstIndex;
-    for (uint32_t t = 0; t + 2 < c.indexCount; t += 3) {
-        bool across = false, down = false;
-        for (int e = 0; e < 3; ++e) {
-            int a = index[t + e], b = index[t + (e + 1) % 3];
-            if (a < 0 || b < 0 || uint32_t(a) >= c.vertexCount || uint32_t(b) >= c.vertexCount) return true;
-            across |= v[a].pos.y == v[b].pos.y;
-            down |= v[a].pos.x == v[b].pos.x;
-        }
-        if (across && down) return true;
-    }
-    return false;
-}
-
 PixelBox FrameRecord::bounds(size_t i, const OutputMapping& m) const {
     const Command& c = commands_[i];
     if (c.kind != Kind::Triangles) return {};
@@ -176,7 +155,8 @@ void FrameRecord::replay(Renderer& renderer, size_t saveAt) const {
     renderer.endFrame();
 }
 
-void FrameRecord::replayPart(Renderer& renderer, size_t first, const PixelBox& region) const {
+void FrameRecord::replayPart(Renderer& renderer, size_t first, const PixelBox& region,
+                             const OutputMapping& mapping) const {
     renderer.beginFrameInside(region);
     // The clips still open at `first` are opened again, stencils and all.
     std::vector<size_t> open;
@@ -191,7 +171,8 @@ void FrameRecord::replayPart(Renderer& renderer, size_t first, const PixelBox& r
                 commands_[i].depth == commands_[start].depth + 1)
                 break;
         }
-    for (size_t i = first; i < commands_.size(); ++i) issue(renderer, commands_[i]);
+    for (size_t i = first; i < commands_.size(); ++i)
+        if (!drawsOnPicture(i) || bounds(i, mapping).overlaps(region)) issue(renderer, commands_[i]);
     renderer.endFrame();
 }
 

@@ -33,8 +33,10 @@ public:
     static constexpr size_t kNoSave = size_t(-1);
     void replay(Renderer& renderer, size_t saveAt = kNoSave) const;
     // Issues commands from `first` on into a frame begun inside `region`,
-    // after opening again the clips open before `first`.
-    void replayPart(Renderer& renderer, size_t first, const PixelBox& region) const;
+    // after opening again the clips open before `first`; drawings whose
+    // boxes (under `mapping`) miss the region are left out.
+    void replayPart(Renderer& renderer, size_t first, const PixelBox& region,
+                    const OutputMapping& mapping) const;
     bool empty() const { return commands_.empty(); }
     size_t size() const { return commands_.size(); }
     Color4B clear() const { return clear_; }
@@ -46,11 +48,6 @@ public:
     // Command `i` starts a clip or draws on the picture, and no backend
     // batch can join it to the command before.
     bool cleanBreakBefore(size_t i) const;
-    // Whether cutting command `i` at a clip edge can change the pixels left:
-    // a visible textured box along the axes, which a backend may scale as
-    // a whole picture, sampling it from the cut on. Turned pictures, plain
-    // colours and invisible draws are filled pixel by pixel.
-    bool sampledAsBox(size_t i) const;
     // The output pixels command `i` may touch (with a margin for rounding).
     PixelBox bounds(size_t i, const OutputMapping& mapping) const;
 

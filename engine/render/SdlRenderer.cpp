@@ -167,6 +167,8 @@ void SdlRenderer::startFrame() {
 
 void SdlRenderer::beginFrame(Color4B clear) {
     part_.reset();
+    // The whole frame shows them too.
+    unshown_.clear();
     startFrame();
     selectTarget();
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -213,12 +215,10 @@ void SdlRenderer::endFrame() {
     if (!inFrame_) return;
     while (!clips_.empty()) endClip();
     flush();
-    if (surface_)
-        SDL_RenderFlush(renderer_);
-    else if (part_)
-        presentPart();
-    else
-        present();
+    if (surface_ || part_) SDL_RenderFlush(renderer_);
+    if (!surface_ && part_ && !part_->empty())
+        unshown_.push_back({area_.x + part_->x, area_.y + part_->y, part_->w, part_->h});
+    if (!surface_ && !part_) present();
     lastDrawCalls_ = drawCalls_;
     lastTriangles_ = triangles_;
     inFrame_ = false;
@@ -277,11 +277,12 @@ void SdlRenderer::present() {
     SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderer::presentPart() {
-    SDL_RenderFlush(renderer_);
-    if (part_->empty()) return;
-    SDL_Rect shown{area_.x + part_->x, area_.y + part_->y, part_->w, part_->h};
-    SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), &shown, 1);
+void SdlRenderer::showParts() {
+    if (unshown_.empty()) return;
+    std::vector<SDL_Rect> shown;
+    for (const PixelRect& r : unshown_) shown.push_back({r.x, r.y, r.w, r.h});
+    unshown_.clear();
+    SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), shown.data(), int(shown.size()));
 }
 
 Image SdlRenderer::withBars(Image picture) const {

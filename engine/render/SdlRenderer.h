@@ -77,6 +77,7 @@ public:
     bool redrawsInPart(OutputMapping& mapping, PixelBox& area) const override;
     void saveBackdrop() override;
     void beginFrameInside(const PixelBox& region) override;
+    void showParts() override;
     // Offscreen and software outputs keep their last frame readable; an
     // accelerated window's frame only while kept (drawn through a texture,
     // which costs a copy a frame), from the next frame on.
@@ -147,8 +148,6 @@ private:
     void selectTarget();
     void placeDesignArea();
     void present();
-    // Shows the part frame's region only.
-    void presentPart();
     // The design area's picture inside black bars of the whole output.
     Image withBars(Image picture) const;
     // The innermost clip that has targets; `discard` is set when the draw
@@ -197,6 +196,8 @@ private:
     SDL_Texture* backdrop_ = nullptr;
     bool backdropSaved_ = false;
     std::optional<PixelBox> part_;
+    // Window pixels of the part frames not shown yet.
+    std::vector<PixelRect> unshown_;
     // Per clip depth, sized to the output; kept between frames.
     std::vector<ClipTargets> clipTargets_;
     SDL_Texture* scratch_ = nullptr;

@@ -44,7 +44,8 @@ bool UnchangedFrames::drawPart(size_t shared) {
     std::optional<std::vector<PixelBox>> regions =
         changedRegions(current_, shown_, backdropAt_, mapping, area);
     if (!regions) return false;
-    for (const PixelBox& region : *regions) current_.replayPart(inner_, backdropAt_, region);
+    for (const PixelBox& region : *regions) current_.replayPart(inner_, backdropAt_, region, mapping);
+    inner_.showParts();
     ++inPart_;
     return true;
 }

@@ -48,8 +48,9 @@ protected:
     }
 };
 
-// Output boxes are y down and carry a margin of 2 pixels.
-TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndWhatTheyWouldCut) {
+// Output boxes are y down and carry a margin of 2 pixels; boxes closer than
+// 8 pixels are joined.
+TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndNoMore) {
     struct Case {
         const char* name;
         std::vector<Box> before, now;
@@ -66,18 +67,38 @@ TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndWhatTheyWouldCut) {
          {backdrop, {10, 10, 5, 5}, {80, 80, 5, 5}},
          {backdrop, {10, 11, 5, 5}, {80, 81, 5, 5}},
          std::vector<PixelBox>{{8, 82, 9, 10}, {78, 12, 9, 10}}},
-        {"a picture drawn over the change grows the region",
+        {"a picture drawn over the change is cut as it is",
          {backdrop, {10, 10, 5, 5}, {0, 0, 30, 30}},
          {backdrop, {12, 10, 5, 5}, {0, 0, 30, 30}},
-         std::vector<PixelBox>{{0, 68, 32, 32}}},
+         std::vector<PixelBox>{{8, 83, 11, 9}}},
         {"a plain colour over the change is cut as it is",
          {backdrop, {10, 10, 5, 5}, {0, 0, 30, 30, false}},
          {backdrop, {12, 10, 5, 5}, {0, 0, 30, 30, false}},
          std::vector<PixelBox>{{8, 83, 11, 9}}},
-        {"a change under a picture over most of the frame",
+        {"a change under a picture over most of the frame stays small",
          {backdrop, {10, 10, 5, 5}, {0, 0, 90, 90}},
          {backdrop, {12, 10, 5, 5}, {0, 0, 90, 90}},
+         std::vector<PixelBox>{{8, 83, 11, 9}}},
+        {"a change over most of the frame",
+         {backdrop, {0, 0, 85, 85}},
+         {backdrop, {2, 0, 85, 85}},
          std::nullopt},
+        {"boxes a few pixels apart are one region",
+         {backdrop, {10, 10, 5, 5}, {22, 10, 5, 5}},
+         {backdrop, {10, 11, 5, 5}, {22, 11, 5, 5}},
+         std::vector<PixelBox>{{8, 82, 21, 10}}},
+        {"boxes further apart are two",
+         {backdrop, {10, 10, 5, 5}, {30, 10, 5, 5}},
+         {backdrop, {10, 11, 5, 5}, {30, 11, 5, 5}},
+         std::vector<PixelBox>{{8, 82, 9, 10}, {28, 82, 9, 10}}},
+        {"a box taken out and another moved, what lies between them kept",
+         {backdrop, {10, 10, 5, 5}, {50, 50, 5, 5}, {80, 80, 5, 5}},
+         {backdrop, {50, 50, 5, 5}, {82, 80, 5, 5}},
+         std::vector<PixelBox>{{8, 83, 9, 9}, {78, 13, 11, 9}}},
+        {"a box put in before another that moved",
+         {backdrop, {50, 50, 5, 5}, {80, 80, 5, 5}},
+         {backdrop, {10, 10, 5, 5}, {50, 50, 5, 5}, {82, 80, 5, 5}},
+         std::vector<PixelBox>{{8, 83, 9, 9}, {78, 13, 11, 9}}},
         {"a box added at the end",
          {backdrop},
          {backdrop, {50, 50, 4, 4}},
@@ -88,6 +109,30 @@ TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndWhatTheyWouldCut) {
         // The backdrop is never drawn again, so it is never cut.
         EXPECT_EQ(eng::changedRegions(now, before, 1, kMapping, kArea), c.regions) << c.name;
     }
+}
+
+// Many small changes far apart: the regions are joined where that adds the
+// fewest pixels, until few enough are left, and still hold every change.
+TEST_F(ChangedRegionTest, ManyScatteredChangesAreJoinedIntoFewRegions) {
+    std::vector<Box> before{{0, 0, 100, 100}}, now{{0, 0, 100, 100}};
+    for (int i = 0; i < 25; ++i) {
+        float x = 2.f + 20.f * float(i % 5), y = 2.f + 20.f * float(i / 5);
+        before.push_back({x, y, 2, 2});
+        now.push_back({x + 1.f, y, 2, 2});
+    }
+    std::optional<std::vector<PixelBox>> regions =
+        eng::changedRegions(frame(now), frame(before), 1, kMapping, kArea);
+    ASSERT_TRUE(regions);
+    EXPECT_LE(regions->size(), 16u);
+    EXPECT_GE(regions->size(), 8u);
+    for (size_t i = 1; i < now.size(); ++i) {
+        PixelBox changed{int(now[i].x) - 3, 100 - int(now[i].y) - 4, 7, 6};
+        bool held = false;
+        for (const PixelBox& r : *regions) held |= r.contains(changed);
+        EXPECT_TRUE(held) << "change " << i;
+    }
+    for (size_t i = 0; i < regions->size(); ++i)
+        for (size_t j = i + 1; j < regions->size(); ++j) EXPECT_FALSE((*regions)[i].overlaps((*regions)[j]));
 }
 
 TEST_F(ChangedRegionTest, AChangedStencilTakesAWholeFrame) {
