@@ -21,15 +21,18 @@ inline uint32_t tinted(uint32_t texel, Color4B tint) {
            div255(channel(texel, 8) * tint.g) << 8 | div255(channel(texel, 0) * tint.b);
 }
 
+// Red and blue go through in one word, green and alpha apart; each is
+// div255(src * a + dst * (255 - a)), alpha a + div255(dst * (255 - a)).
 inline uint32_t over(uint32_t src, uint32_t dst) {
     uint32_t a = src >> 24;
     if (a == 0) return dst;
     if (a == 255) return src;
     uint32_t keep = 255 - a;
-    uint32_t out = (a + div255(channel(dst, 24) * keep)) << 24;
-    for (int shift = 0; shift < 24; shift += 8)
-        out |= div255(channel(src, shift) * a + channel(dst, shift) * keep) << shift;
-    return out;
+    uint32_t rb = (src & 0xff00ffu) * a + (dst & 0xff00ffu) * keep + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    uint32_t g = channel(src, 8) * a + channel(dst, 8) * keep + 128u;
+    g = (g + (g >> 8)) >> 8;
+    return (a + div255(channel(dst, 24) * keep)) << 24 | rb | g << 8;
 }
 
 inline uint32_t added(uint32_t src, uint32_t dst) {
@@ -54,6 +57,27 @@ void texelsAlong(int start, int span, int texels, bool mirror, int first, int co
     }
 }
 
+// Texels of the drawn pixels' rows and columns.
+struct Lookup {
+    std::vector<int> columns, rows;
+};
+
+template <bool Additive, bool Tinted>
+void blendRows(const PictureView& picture, const PixelBox& s, const PixelBox& drawn, const Lookup& at,
+               Color4B tint, PixelPlane& out) {
+    const std::vector<int>& rows = at.rows;
+    const std::vector<int>& columns = at.columns;
+    for (int y = 0; y < drawn.h; ++y) {
+        const uint32_t* from = picture.pixels + size_t(s.y + rows[size_t(y)]) * size_t(picture.pitch) + s.x;
+        uint32_t* to = out.pixels + size_t(drawn.y + y) * size_t(out.pitch) + drawn.x;
+        for (int x = 0; x < drawn.w; ++x) {
+            uint32_t texel = from[columns[size_t(x)]];
+            if (Tinted) texel = tinted(texel, tint);
+            to[x] = Additive ? added(texel, to[x]) : over(texel, to[x]);
+        }
+    }
+}
+
 }  // namespace
 
 PixelBox coveredPixels(const BoxCopy& c) {
@@ -71,20 +95,14 @@ void blitBox(const PictureView& picture, const BoxCopy& c, PixelPlane& out, cons
     PixelBox box = coveredPixels(c);
     PixelBox drawn = box.intersect(clip).intersect({0, 0, out.width, out.height});
     if (drawn.empty()) return;
-    thread_local std::vector<int> columns, rows;
-    texelsAlong(box.x, box.w, s.w, c.mirrorX, drawn.x, drawn.w, columns);
-    texelsAlong(box.y, box.h, s.h, c.mirrorY, drawn.y, drawn.h, rows);
-    bool plain = c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255 && c.tint.a == 255;
-    bool additive = c.blend == BlendMode::Additive;
-    for (int y = 0; y < drawn.h; ++y) {
-        const uint32_t* from = picture.pixels + size_t(s.y + rows[size_t(y)]) * size_t(picture.pitch) + s.x;
-        uint32_t* to = out.pixels + size_t(drawn.y + y) * size_t(out.pitch) + drawn.x;
-        for (int x = 0; x < drawn.w; ++x) {
-            uint32_t texel = from[columns[size_t(x)]];
-            if (!plain) texel = tinted(texel, c.tint);
-            to[x] = additive ? added(texel, to[x]) : over(texel, to[x]);
-        }
-    }
+    thread_local Lookup at;
+    texelsAlong(box.x, box.w, s.w, c.mirrorX, drawn.x, drawn.w, at.columns);
+    texelsAlong(box.y, box.h, s.h, c.mirrorY, drawn.y, drawn.h, at.rows);
+    bool tinted = !(c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255 && c.tint.a == 255);
+    if (c.blend == BlendMode::Additive)
+        (tinted ? blendRows<true, true> : blendRows<true, false>)(picture, s, drawn, at, c.tint, out);
+    else
+        (tinted ? blendRows<false, true> : blendRows<false, false>)(picture, s, drawn, at, c.tint, out);
 }
 
 }  // namespace eng

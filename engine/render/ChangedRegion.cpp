@@ -53,21 +53,21 @@ bool markDifferences(const FrameRecord& now, const FrameRecord& before, size_t f
     return markChanged(now, i, n, m, area, regions) && markChanged(before, j, b, m, area, regions);
 }
 
-// Boxes this close are drawn as one: a region costs a pass over the
-// frame's commands, a few rows of pixels cost less.
-constexpr int kNear = 8;
-
 int64_t areaOf(const PixelBox& b) { return int64_t(b.w) * b.h; }
 
-bool near(const PixelBox& a, const PixelBox& b) {
-    return a.overlaps({b.x - kNear, b.y - kNear, b.w + 2 * kNear, b.h + 2 * kNear});
+// About what a region's own pass over the frame's commands costs, in
+// pixels drawn: two regions are drawn as one where that costs no more.
+// Regions may overlap; each draws the whole frame's pixels there.
+constexpr int64_t kRegionCost = 1024;
+
+bool worthJoining(const PixelBox& a, const PixelBox& b) {
+    return areaOf(a.unite(b)) <= areaOf(a) + areaOf(b) + kRegionCost;
 }
 
-// Joins regions that overlap or nearly touch until none do.
-void joinNear(std::vector<PixelBox>& regions) {
+void joinWorthwhile(std::vector<PixelBox>& regions) {
     for (size_t i = 0; i < regions.size(); ++i)
         for (size_t j = i + 1; j < regions.size();) {
-            if (near(regions[i], regions[j])) {
+            if (worthJoining(regions[i], regions[j])) {
                 regions[i] = regions[i].unite(regions[j]);
                 regions.erase(regions.begin() + long(j));
                 j = i + 1;
@@ -114,10 +114,10 @@ std::optional<std::vector<PixelBox>> changedRegions(const FrameRecord& now, cons
     if (first > now.size() || first > before.size()) return std::nullopt;
     std::vector<PixelBox> regions;
     if (!markDifferences(now, before, first, mapping, area, regions)) return std::nullopt;
-    joinNear(regions);
+    joinWorthwhile(regions);
     while (regions.size() > kMostRegions) {
         joinCheapest(regions);
-        joinNear(regions);
+        joinWorthwhile(regions);
     }
     if (covered(regions) * 100 > areaOf(area) * kMostPercent) return std::nullopt;
     return regions;

@@ -48,8 +48,9 @@ protected:
     }
 };
 
-// Output boxes are y down and carry a margin of 2 pixels; boxes closer than
-// 8 pixels are joined.
+// Output boxes are y down and carry a margin of 2 pixels; boxes are joined
+// where their union costs no more than both apart and a region's own pass,
+// counted as 1024 pixels.
 TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndNoMore) {
     struct Case {
         const char* name;
@@ -87,10 +88,10 @@ TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndNoMore) {
          {backdrop, {10, 10, 5, 5}, {22, 10, 5, 5}},
          {backdrop, {10, 11, 5, 5}, {22, 11, 5, 5}},
          std::vector<PixelBox>{{8, 82, 21, 10}}},
-        {"boxes further apart are two",
-         {backdrop, {10, 10, 5, 5}, {30, 10, 5, 5}},
-         {backdrop, {10, 11, 5, 5}, {30, 11, 5, 5}},
-         std::vector<PixelBox>{{8, 82, 9, 10}, {28, 82, 9, 10}}},
+        {"big boxes further apart are two",
+         {backdrop, {0, 0, 30, 30}, {70, 0, 30, 30}},
+         {backdrop, {0, 1, 30, 30}, {70, 1, 30, 30}},
+         std::vector<PixelBox>{{0, 67, 32, 33}, {68, 67, 32, 33}}},
         {"a box taken out and another moved, what lies between them kept",
          {backdrop, {10, 10, 5, 5}, {50, 50, 5, 5}, {80, 80, 5, 5}},
          {backdrop, {50, 50, 5, 5}, {82, 80, 5, 5}},
@@ -114,25 +115,23 @@ TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndNoMore) {
 // Many small changes far apart: the regions are joined where that adds the
 // fewest pixels, until few enough are left, and still hold every change.
 TEST_F(ChangedRegionTest, ManyScatteredChangesAreJoinedIntoFewRegions) {
-    std::vector<Box> before{{0, 0, 100, 100}}, now{{0, 0, 100, 100}};
+    const eng::OutputMapping wide{{1.f, 1.f}, 1000.f};
+    std::vector<Box> before{{0, 0, 1000, 1000}}, now{{0, 0, 1000, 1000}};
     for (int i = 0; i < 25; ++i) {
-        float x = 2.f + 20.f * float(i % 5), y = 2.f + 20.f * float(i / 5);
+        float x = 2.f + 200.f * float(i % 5), y = 2.f + 200.f * float(i / 5);
         before.push_back({x, y, 2, 2});
         now.push_back({x + 1.f, y, 2, 2});
     }
     std::optional<std::vector<PixelBox>> regions =
-        eng::changedRegions(frame(now), frame(before), 1, kMapping, kArea);
+        eng::changedRegions(frame(now), frame(before), 1, wide, {0, 0, 1000, 1000});
     ASSERT_TRUE(regions);
-    EXPECT_LE(regions->size(), 16u);
-    EXPECT_GE(regions->size(), 8u);
+    EXPECT_EQ(regions->size(), 16u);
     for (size_t i = 1; i < now.size(); ++i) {
-        PixelBox changed{int(now[i].x) - 3, 100 - int(now[i].y) - 4, 7, 6};
+        PixelBox changed{int(now[i].x) - 3, 1000 - int(now[i].y) - 4, 7, 6};
         bool held = false;
         for (const PixelBox& r : *regions) held |= r.contains(changed);
         EXPECT_TRUE(held) << "change " << i;
     }
-    for (size_t i = 0; i < regions->size(); ++i)
-        for (size_t j = i + 1; j < regions->size(); ++j) EXPECT_FALSE((*regions)[i].overlaps((*regions)[j]));
 }
 
 TEST_F(ChangedRegionTest, AChangedStencilTakesAWholeFrame) {
