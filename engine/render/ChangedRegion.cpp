@@ -13,14 +13,38 @@ constexpr int64_t kMostPercent = 70;
 // regions closest to each other are joined.
 constexpr size_t kMostRegions = 16;
 
-// Marks the boxes of commands [from, to); false for a command that is not
-// a plain drawing, whose change reaches further than its box.
+int64_t areaOf(const PixelBox& b) { return int64_t(b.w) * b.h; }
+
+// About what a region's own pass over the frame's commands costs, in
+// pixels drawn: two regions are drawn as one where that costs no more.
+// Regions may overlap; each draws the whole frame's pixels there.
+constexpr int64_t kRegionCost = 1024;
+
+bool worthJoining(const PixelBox& a, const PixelBox& b) {
+    return areaOf(a.unite(b)) <= areaOf(a) + areaOf(b) + kRegionCost;
+}
+
+// Marks the boxes of commands [from, to), piece by piece, pieces close
+// together as one; false for a command that is not a plain drawing, whose
+// change reaches further than its box.
 bool markChanged(const FrameRecord& record, size_t from, size_t to, const OutputMapping& mapping,
                  const PixelBox& area, std::vector<PixelBox>& regions) {
+    thread_local std::vector<PixelBox> pieces;
     for (size_t i = from; i < to; ++i) {
         if (!record.drawsOnPicture(i)) return false;
-        PixelBox box = record.bounds(i, mapping).intersect(area);
-        if (!box.empty()) regions.push_back(box);
+        pieces.clear();
+        record.pieceBounds(i, mapping, pieces);
+        PixelBox joined;
+        for (const PixelBox& piece : pieces) {
+            PixelBox box = piece.intersect(area);
+            if (box.empty()) continue;
+            if (!joined.empty() && !worthJoining(joined, box)) {
+                regions.push_back(joined);
+                joined = {};
+            }
+            joined = joined.unite(box);
+        }
+        if (!joined.empty()) regions.push_back(joined);
     }
     return true;
 }
@@ -51,17 +75,6 @@ bool markDifferences(const FrameRecord& now, const FrameRecord& before, size_t f
         j += addedNow ? 0 : std::max<size_t>(goneBefore, 1);
     }
     return markChanged(now, i, n, m, area, regions) && markChanged(before, j, b, m, area, regions);
-}
-
-int64_t areaOf(const PixelBox& b) { return int64_t(b.w) * b.h; }
-
-// About what a region's own pass over the frame's commands costs, in
-// pixels drawn: two regions are drawn as one where that costs no more.
-// Regions may overlap; each draws the whole frame's pixels there.
-constexpr int64_t kRegionCost = 1024;
-
-bool worthJoining(const PixelBox& a, const PixelBox& b) {
-    return areaOf(a.unite(b)) <= areaOf(a) + areaOf(b) + kRegionCost;
 }
 
 void joinWorthwhile(std::vector<PixelBox>& regions) {

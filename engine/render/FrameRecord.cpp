@@ -20,6 +20,30 @@ bool sameBits(const std::vector<T>& a, size_t first, const std::vector<T>& b, si
     return count == 0 || std::memcmp(a.data() + first, b.data() + otherFirst, count * sizeof(T)) == 0;
 }
 
+// The output pixels a set of design points may touch.
+struct Extent {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+
+    void add(Vec2 p, const OutputMapping& m) {
+        float x = p.x * m.scale.x, y = m.flipY - p.y * m.scale.y;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    PixelBox box() const {
+        // Far off or not a number: anything may be touched.
+        constexpr float kFar = float(1 << 22);
+        if (!(minX > -kFar && maxX < kFar && minY > -kFar && maxY < kFar))
+            return {-(1 << 22), -(1 << 22), 1 << 23, 1 << 23};
+        // Backends round boxes and turned pictures' outlines by a pixel or so.
+        constexpr int kMargin = 2;
+        int x0 = int(std::floor(minX)) - kMargin, y0 = int(std::floor(minY)) - kMargin;
+        int x1 = int(std::ceil(maxX)) + kMargin, y1 = int(std::ceil(maxY)) + kMargin;
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+};
+
 }  // namespace
 
 void FrameRecord::begin(Color4B clear) {
@@ -116,23 +140,32 @@ bool FrameRecord::cleanBreakBefore(size_t i) const {
 PixelBox FrameRecord::bounds(size_t i, const OutputMapping& m) const {
     const Command& c = commands_[i];
     if (c.kind != Kind::Triangles) return {};
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (uint32_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) {
-        float x = vertices_[v].pos.x * m.scale.x, y = m.flipY - vertices_[v].pos.y * m.scale.y;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
+    Extent e;
+    for (uint32_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) e.add(vertices_[v].pos, m);
+    return e.box();
+}
+
+void FrameRecord::pieceBounds(size_t i, const OutputMapping& m, std::vector<PixelBox>& out) const {
+    const Command& c = commands_[i];
+    if (c.kind != Kind::Triangles) return;
+    // Pictures come as pairs of triangles, shapes as fans.
+    uint32_t piece = c.indexCount % 6 == 0 ? 6 : 3;
+    if (c.indexCount % 3 != 0) {
+        out.push_back(bounds(i, m));
+        return;
     }
-    // Far off or not a number: anything may be touched.
-    constexpr float kFar = float(1 << 22);
-    if (!(minX > -kFar && maxX < kFar && minY > -kFar && maxY < kFar))
-        return {-(1 << 22), -(1 << 22), 1 << 23, 1 << 23};
-    // Backends round boxes and turned pictures' outlines by a pixel or so.
-    constexpr int kMargin = 2;
-    int x0 = int(std::floor(minX)) - kMargin, y0 = int(std::floor(minY)) - kMargin;
-    int x1 = int(std::ceil(maxX)) + kMargin, y1 = int(std::ceil(maxY)) + kMargin;
-    return {x0, y0, x1 - x0, y1 - y0};
+    for (uint32_t k = 0; k < c.indexCount; k += piece) {
+        Extent e;
+        for (uint32_t j = k; j < k + piece; ++j) {
+            int index = indices_[c.firstIndex + j];
+            if (index < 0 || uint32_t(index) >= c.vertexCount) {
+                out.push_back(bounds(i, m));
+                return;
+            }
+            e.add(vertices_[c.firstVertex + uint32_t(index)].pos, m);
+        }
+        out.push_back(e.box());
+    }
 }
 
 bool FrameRecord::operator==(const FrameRecord& other) const {

@@ -50,6 +50,9 @@ public:
     bool cleanBreakBefore(size_t i) const;
     // The output pixels command `i` may touch (with a margin for rounding).
     PixelBox bounds(size_t i, const OutputMapping& mapping) const;
+    // The same, piece by piece (each picture or triangle of the command),
+    // added to `out`: tighter for a command of pieces spread apart.
+    void pieceBounds(size_t i, const OutputMapping& mapping, std::vector<PixelBox>& out) const;
 
 private:
     enum class Kind : uint8_t { Triangles, BeginStencil, BeginClipContent, EndClip };
