@@ -2,7 +2,7 @@
 # What a windowed run costs, state by state: CPU seconds per second of the
 # game and of the X server, and the game's peak memory, each state measured
 # over 10 s in its own run under Xvfb; beside it our bare SDL window (the
-# floor) and Debian's frozen-bubble on its menu as a yardstick.
+# floor) and Debian's frozen-bubble on its menu and in play as a yardstick.
 #
 # usage: bench/windowed_cost.sh [BUILD_DIR] [-- EXTRA GAME OPTIONS]
 # Installs xvfb and frozen-bubble when missing (as root); neither is a
