@@ -10,8 +10,10 @@
 //
 // Consecutive triangles with the same texture and blend mode go to SDL in
 // one call; on software backends textured rectangles (sprites, glyphs,
-// particles) go as picture copies instead, which that backend draws exactly
-// and fastest. Statistics count the calls made into SDL. A clip whose
+// particles) go as picture copies instead: those along the axes by our own
+// copy (BoxBlit) straight onto the output, which a clip cuts without
+// changing what is left, turned ones through SDL. Statistics count the
+// calls made into SDL and our copies. A clip whose
 // stencil is one rectangle along the axes (a scroll view's box) is SDL's
 // clip rectangle; any other draws the stencil and the clipped content into
 // their own target textures and combines them with the background on the
