@@ -1,47 +1,11 @@
 #include "engine/render/BoxBlit.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace eng {
 
 namespace {
-
-// v / 255 rounded, for v up to 255 * 255.
-inline uint32_t div255(uint32_t v) {
-    v += 128;
-    return (v + (v >> 8)) >> 8;
-}
-
-inline uint32_t channel(uint32_t word, int shift) { return (word >> shift) & 0xffu; }
-
-inline uint32_t tinted(uint32_t texel, Color4B tint) {
-    return div255(channel(texel, 24) * tint.a) << 24 | div255(channel(texel, 16) * tint.r) << 16 |
-           div255(channel(texel, 8) * tint.g) << 8 | div255(channel(texel, 0) * tint.b);
-}
-
-// Red and blue go through in one word, green and alpha apart; each is
-// div255(src * a + dst * (255 - a)), alpha a + div255(dst * (255 - a)).
-inline uint32_t over(uint32_t src, uint32_t dst) {
-    uint32_t a = src >> 24;
-    if (a == 0) return dst;
-    if (a == 255) return src;
-    uint32_t keep = 255 - a;
-    uint32_t rb = (src & 0xff00ffu) * a + (dst & 0xff00ffu) * keep + 0x800080u;
-    rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
-    uint32_t g = channel(src, 8) * a + channel(dst, 8) * keep + 128u;
-    g = (g + (g >> 8)) >> 8;
-    return (a + div255(channel(dst, 24) * keep)) << 24 | rb | g << 8;
-}
-
-inline uint32_t added(uint32_t src, uint32_t dst) {
-    uint32_t a = src >> 24;
-    uint32_t out = dst & 0xff000000u;
-    for (int shift = 0; shift < 24; shift += 8)
-        out |= std::min(255u, channel(dst, shift) + div255(channel(src, shift) * a)) << shift;
-    return out;
-}
 
 // Pixel centres from `from` on that lie before `to`: the edge rounded.
 int edge(double v) { return int(std::floor(v + 0.5)); }
@@ -72,8 +36,8 @@ void blendRows(const PictureView& picture, const PixelBox& s, const PixelBox& dr
         uint32_t* to = out.pixels + size_t(drawn.y + y) * size_t(out.pitch) + drawn.x;
         for (int x = 0; x < drawn.w; ++x) {
             uint32_t texel = from[columns[size_t(x)]];
-            if (Tinted) texel = tinted(texel, tint);
-            to[x] = Additive ? added(texel, to[x]) : over(texel, to[x]);
+            if (Tinted) texel = blend::tinted(texel, tint);
+            to[x] = Additive ? blend::added(texel, to[x]) : blend::over(texel, to[x]);
         }
     }
 }

@@ -11,18 +11,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/OutputPixels.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
-
-// 0xAARRGGBB words, `pitch` words from one row to the next.
-template <typename Word>
-struct Pixels {
-    Word* pixels = nullptr;
-    int width = 0, height = 0, pitch = 0;
-};
-using PixelPlane = Pixels<uint32_t>;
-using PictureView = Pixels<const uint32_t>;
 
 struct BoxCopy {
     PixelBox source;       // texels of the picture

@@ -19,6 +19,9 @@ struct QuadCopy {
     // is then where it lands.
     bool straight = false;
     bool mirrorX = false, mirrorY = false;
+    // Where the picture's top-left corner lands, and the ends of its top
+    // row and its left column (output pixels, y down).
+    SDL_FPoint origin{}, rowEnd{}, columnEnd{};
     SDL_FPoint corners[4];  // the quad as drawn (for clip bounds)
 };
 

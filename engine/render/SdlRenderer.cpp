@@ -11,6 +11,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/SdlQuadCopy.h"
 #include "engine/render/SdlTextureCache.h"
+#include "engine/render/TurnedBlit.h"
 #include "engine/res/Texture.h"
 
 namespace eng {
@@ -368,7 +369,7 @@ void SdlRenderer::drawPictureQuads(const Texture& picture, bool ontoOutput) {
         QuadCopy q;
         bool copy = quads && matchQuadCopy(quadVertices_.data(), quadIndices_.data() + first,
                                            picture.pixelsWide(), picture.pixelsHigh(), q);
-        if (copy && q.straight && ontoOutput && blitStraight(picture, q)) continue;
+        if (copy && ontoOutput && blitOwn(picture, q)) continue;
         SDL_Texture* sdl = textures_->get(picture);
         if (!sdl) return;
         if (copy && q.box.w <= limit && q.box.h <= limit) {
@@ -384,23 +385,30 @@ void SdlRenderer::drawPictureQuads(const Texture& picture, bool ontoOutput) {
     }
 }
 
-bool SdlRenderer::blitStraight(const Texture& picture, const QuadCopy& q) {
+bool SdlRenderer::blitOwn(const Texture& picture, const QuadCopy& q) {
     if (!plane_.pixels) return false;
     PictureView view = textures_->pixels(picture);
     if (!view.pixels) return false;
     // What SDL still holds lands first.
     SDL_RenderFlush(renderer_);
-    BoxCopy c;
-    c.source = {q.source.x, q.source.y, q.source.w, q.source.h};
-    c.x = q.box.x;
-    c.y = q.box.y;
-    c.w = q.box.w;
-    c.h = q.box.h;
-    c.mirrorX = q.mirrorX;
-    c.mirrorY = q.mirrorY;
-    c.tint = {q.color.r, q.color.g, q.color.b, q.color.a};
-    c.blend = batchBlend_ == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Alpha;
-    blitBox(view, c, plane_, drawableBox());
+    PixelBox source{q.source.x, q.source.y, q.source.w, q.source.h};
+    Color4B tint{q.color.r, q.color.g, q.color.b, q.color.a};
+    BlendMode mode = batchBlend_ == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Alpha;
+    if (q.straight) {
+        BoxCopy c{source, q.box.x, q.box.y, q.box.w, q.box.h, q.mirrorX, q.mirrorY, tint, mode};
+        blitBox(view, c, plane_, drawableBox());
+    } else {
+        TurnedCopy c{source,
+                     q.origin.x,
+                     q.origin.y,
+                     double(q.rowEnd.x) - q.origin.x,
+                     double(q.rowEnd.y) - q.origin.y,
+                     double(q.columnEnd.x) - q.origin.x,
+                     double(q.columnEnd.y) - q.origin.y,
+                     tint,
+                     mode};
+        blitTurned(view, c, plane_, drawableBox());
+    }
     ++drawCalls_;
     return true;
 }

@@ -10,10 +10,10 @@
 //
 // Consecutive triangles with the same texture and blend mode go to SDL in
 // one call; on software backends textured rectangles (sprites, glyphs,
-// particles) go as picture copies instead: those along the axes by our own
-// copy (BoxBlit) straight onto the output, which a clip cuts without
-// changing what is left, turned ones through SDL. Statistics count the
-// calls made into SDL and our copies. A clip whose
+// particles) go as picture copies instead: onto the output by our own
+// copies (BoxBlit along the axes, TurnedBlit turned), which a clip cuts
+// without changing what is left; into a clip's targets through SDL.
+// Statistics count the calls made into SDL and our copies. A clip whose
 // stencil is one rectangle along the axes (a scroll view's box) is SDL's
 // clip rectangle; any other draws the stencil and the clipped content into
 // their own target textures and combines them with the background on the
@@ -135,11 +135,11 @@ private:
     bool appendIndices(const int* indices, int count, int vertexCount);
     bool appendVertices(const Vertex* vertices, int count, bool shapeOnly);
     // Software backends: the draw just added goes quad by quad, each as a
-    // picture copy where it is one (our own onto the output when it is not
-    // turned), as triangles where not.
+    // picture copy where it is one (our own onto the output), as triangles
+    // where not.
     void drawPictureQuads(const Texture& picture, bool ontoOutput);
     // False when the output's pixels are out of reach.
-    bool blitStraight(const Texture& picture, const QuadCopy& q);
+    bool blitOwn(const Texture& picture, const QuadCopy& q);
     void copyQuad(SDL_Texture* texture, const QuadCopy& q);
     // Where the output may be drawn now: the clip rectangles and the part.
     PixelBox drawableBox() const;
