@@ -7,9 +7,6 @@ namespace eng {
 
 namespace {
 
-// Pixel centres from `from` on that lie before `to`: the edge rounded.
-int edge(double v) { return int(std::floor(v + 0.5)); }
-
 // The texel (0..texels-1) for each of `count` output pixels from `first`,
 // of a span of `span` pixels starting at `start`: nearest to the centre.
 void texelsAlong(int start, int span, int texels, bool mirror, int first, int count, std::vector<int>& out) {
@@ -45,11 +42,11 @@ void blendRows(const PictureView& picture, const PixelBox& s, const PixelBox& dr
 }  // namespace
 
 PixelBox coveredPixels(const BoxCopy& c) {
-    constexpr double kFar = double(1 << 22);
-    double x0 = c.x, y0 = c.y, x1 = double(c.x) + c.w, y1 = double(c.y) + c.h;
-    for (double v : {x0, y0, x1, y1})
+    constexpr float kFar = float(1 << 22);
+    for (float v : {c.left, c.top, c.right, c.bottom})
         if (!(std::fabs(v) < kFar)) return {};
-    PixelBox box{edge(x0), edge(y0), edge(x1) - edge(x0), edge(y1) - edge(y0)};
+    int x0 = roundedEdge(c.left), y0 = roundedEdge(c.top);
+    PixelBox box{x0, y0, roundedEdge(c.right) - x0, roundedEdge(c.bottom) - y0};
     return box.empty() ? PixelBox{} : box;
 }
 

@@ -17,9 +17,9 @@
 namespace eng {
 
 struct BoxCopy {
-    PixelBox source;       // texels of the picture
-    float x, y, w, h;      // the output box, y down
-    bool mirrorX = false;  // the picture's left column lands on the right
+    PixelBox source;                 // texels of the picture
+    float left, top, right, bottom;  // the output box's edges, y down
+    bool mirrorX = false;            // the picture's left column lands on the right
     bool mirrorY = false;
     Color4B tint{255, 255, 255, 255};
     BlendMode blend = BlendMode::Alpha;

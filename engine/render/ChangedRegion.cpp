@@ -57,15 +57,15 @@ bool markDifferences(const FrameRecord& now, const FrameRecord& before, size_t f
     constexpr size_t kLookAhead = 16;
     size_t n = now.size(), b = before.size(), i = first, j = first;
     while (i < n && j < b) {
-        if (now.sameCommand(i, before, j)) {
+        if (now.drawnAlike(i, before, j, m)) {
             ++i;
             ++j;
             continue;
         }
         size_t addedNow = 0, goneBefore = 0;
         for (size_t k = 1; k <= kLookAhead && !addedNow && !goneBefore; ++k) {
-            if (i + k < n && now.sameCommand(i + k, before, j)) addedNow = k;
-            if (!addedNow && j + k < b && now.sameCommand(i, before, j + k)) goneBefore = k;
+            if (i + k < n && now.drawnAlike(i + k, before, j, m)) addedNow = k;
+            if (!addedNow && j + k < b && now.drawnAlike(i, before, j + k, m)) goneBefore = k;
         }
         if (!goneBefore && !markChanged(now, i, i + std::max<size_t>(addedNow, 1), m, area, regions))
             return false;
@@ -115,9 +115,9 @@ int64_t covered(const std::vector<PixelBox>& regions) {
 
 }  // namespace
 
-size_t sharedHead(const FrameRecord& a, const FrameRecord& b) {
+size_t sharedHead(const FrameRecord& a, const FrameRecord& b, const OutputMapping& mapping) {
     size_t n = std::min(a.size(), b.size()), i = 0;
-    while (i < n && a.sameCommand(i, b, i)) ++i;
+    while (i < n && a.drawnAlike(i, b, i, mapping)) ++i;
     return i;
 }
 

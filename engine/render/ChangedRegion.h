@@ -24,7 +24,8 @@ std::optional<std::vector<PixelBox>> changedRegions(const FrameRecord& now, cons
                                                     size_t first, const OutputMapping& mapping,
                                                     const PixelBox& area);
 
-// How many commands from the start both frames share.
-size_t sharedHead(const FrameRecord& a, const FrameRecord& b);
+// How many commands from the start both frames share (or draw alike, under
+// `mapping`).
+size_t sharedHead(const FrameRecord& a, const FrameRecord& b, const OutputMapping& mapping = {});
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/OutputPixels.h"
 #include "engine/res/Texture.h"
 
 namespace eng {
@@ -120,6 +121,53 @@ bool FrameRecord::sameCommand(size_t i, const FrameRecord& other, size_t j) cons
     const Command &a = commands_[i], &b = other.commands_[j];
     return a.sameAs(b) && sameBits(vertices_, a.firstVertex, other.vertices_, b.firstVertex, a.vertexCount) &&
            sameBits(indices_, a.firstIndex, other.indices_, b.firstIndex, a.indexCount);
+}
+
+bool FrameRecord::drawnAlike(size_t i, const FrameRecord& other, size_t j, const OutputMapping& m) const {
+    if (sameCommand(i, other, j)) return true;
+    const Command &a = commands_[i], &b = other.commands_[j];
+    if (!m.snapsPictures || !a.sameAs(b) || a.kind != Kind::Triangles || a.textureId == 0 || a.depth != 0 ||
+        a.indexCount % 6 != 0 ||
+        !sameBits(indices_, a.firstIndex, other.indices_, b.firstIndex, a.indexCount))
+        return false;
+    const Vertex* va = vertices_.data() + a.firstVertex;
+    const Vertex* vb = other.vertices_.data() + b.firstVertex;
+    for (uint32_t k = 0; k < a.vertexCount; ++k) {
+        if (!sameColor(va[k].color, vb[k].color) || std::memcmp(&va[k].uv, &vb[k].uv, sizeof(Vec2)) != 0)
+            return false;
+        if (roundedEdge(va[k].pos.x * m.scale.x) != roundedEdge(vb[k].pos.x * m.scale.x) ||
+            roundedEdge(m.flipY - va[k].pos.y * m.scale.y) != roundedEdge(m.flipY - vb[k].pos.y * m.scale.y))
+            return false;
+    }
+    return straightPictures(i, m) && other.straightPictures(j, m);
+}
+
+bool FrameRecord::straightPictures(size_t i, const OutputMapping& m) const {
+    const Command& c = commands_[i];
+    const Vertex* v = vertices_.data() + c.firstVertex;
+    const int* index = indices_.data() + c.firstIndex;
+    for (uint32_t q = 0; q + 6 <= c.indexCount; q += 6) {
+        float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+        for (uint32_t e = q; e < q + 6; ++e) {
+            if (index[e] < 0 || uint32_t(index[e]) >= c.vertexCount) return false;
+            const Vertex& p = v[index[e]];
+            float x = p.pos.x * m.scale.x, y = m.flipY - p.pos.y * m.scale.y;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+            // Texture rows along x, columns along y: corners sharing a texture
+            // coordinate share that output coordinate, and no others do.
+            for (uint32_t f = q; f < q + 6; ++f) {
+                const Vertex& o = v[index[f]];
+                float ox = o.pos.x * m.scale.x, oy = m.flipY - o.pos.y * m.scale.y;
+                if ((p.uv.x == o.uv.x) != (x == ox) || (p.uv.y == o.uv.y) != (y == oy)) return false;
+            }
+        }
+        // Far from a sliver, which a backend may take for no picture.
+        if (!(maxX - minX >= 0.5f && maxY - minY >= 0.5f)) return false;
+    }
+    return true;
 }
 
 bool FrameRecord::drawsOnPicture(size_t i) const {

@@ -43,6 +43,10 @@ public:
 
     // Command `i` here and command `j` of `other`, vertices included.
     bool sameCommand(size_t i, const FrameRecord& other, size_t j) const;
+    // The same, or pictures that a backend snapping pictures to whole pixels
+    // (`mapping`) draws alike: along the axes, on the picture itself, the
+    // same in all but corners that round to the same pixels.
+    bool drawnAlike(size_t i, const FrameRecord& other, size_t j, const OutputMapping& mapping) const;
     // Triangles that land on the picture itself, not on a clip's stencil.
     bool drawsOnPicture(size_t i) const;
     // Command `i` starts a clip or draws on the picture, and no backend
@@ -72,6 +76,9 @@ private:
     };
 
     void add(Command c);
+    // Every pair of triangles of command `i` is a picture whose rows run
+    // along x, at least half a pixel each way.
+    bool straightPictures(size_t i, const OutputMapping& mapping) const;
     void issue(Renderer& renderer, const Command& c) const;
 
     Color4B clear_{0, 0, 0, 255};

@@ -79,7 +79,6 @@ bool matchQuadCopy(const SDL_Vertex* v, const int* indices, int textureW, int te
     out.straight = uy == 0.f && vx == 0.f;
     out.mirrorX = ux < 0.f;
     out.mirrorY = vy < 0.f;
-    if (out.straight) out.box = {std::min(o.x, pu.x), std::min(o.y, pv.y), std::fabs(ux), std::fabs(vy)};
 
     const SDL_FPoint &t0 = *uv[topLeft], &t2 = *uv[(topLeft + 2) % 4];
     int x0 = int(std::lround(t0.x * float(textureW))), x1 = int(std::lround(t2.x * float(textureW)));

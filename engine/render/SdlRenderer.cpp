@@ -179,7 +179,7 @@ void SdlRenderer::beginFrame(Color4B clear) {
 bool SdlRenderer::redrawsInPart(OutputMapping& mapping, PixelBox& area) const {
     // Only our own copies cut a scaled picture as the whole one is drawn.
     if (!software_ || !backdropSaved_ || frame_ || !plane_.pixels) return false;
-    mapping = {{scaleX_, scaleY_}, float(outH_)};
+    mapping = {{scaleX_, scaleY_}, float(outH_), true};
     area = {0, 0, outW_, outH_};
     return true;
 }
@@ -395,7 +395,16 @@ bool SdlRenderer::blitOwn(const Texture& picture, const QuadCopy& q) {
     Color4B tint{q.color.r, q.color.g, q.color.b, q.color.a};
     BlendMode mode = batchBlend_ == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Alpha;
     if (q.straight) {
-        BoxCopy c{source, q.box.x, q.box.y, q.box.w, q.box.h, q.mirrorX, q.mirrorY, tint, mode};
+        // The corners as given, so that corners rounding alike draw alike.
+        BoxCopy c{source,
+                  std::min(q.origin.x, q.rowEnd.x),
+                  std::min(q.origin.y, q.columnEnd.y),
+                  std::max(q.origin.x, q.rowEnd.x),
+                  std::max(q.origin.y, q.columnEnd.y),
+                  q.mirrorX,
+                  q.mirrorY,
+                  tint,
+                  mode};
         blitBox(view, c, plane_, drawableBox());
     } else {
         TurnedCopy c{source,

@@ -16,8 +16,13 @@ void UnchangedFrames::endFrame() {
     }
     Color4B a = current_.clear(), b = shown_.clear();
     bool sameStart = comparable && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    size_t shared = sameStart ? sharedHead(current_, shown_) : 0;
-    if (!sameStart || !drawPart(shared)) drawWhole(shared, sameStart && shared >= backdropAt_);
+    OutputMapping mapping;
+    PixelBox area;
+    bool inPart = inner_.redrawsInPart(mapping, area);
+    // Pictures drawn alike count as shared only where parts can be drawn.
+    size_t shared = sameStart ? sharedHead(current_, shown_, inPart ? mapping : OutputMapping{}) : 0;
+    if (!sameStart || !inPart || !drawPart(shared, mapping, area))
+        drawWhole(shared, sameStart && shared >= backdropAt_);
     std::swap(current_, shown_);
     shownSize_ = size;
     valid_ = true;
@@ -33,10 +38,8 @@ void UnchangedFrames::drawWhole(size_t shared, bool backdropHolds) {
     backdropAt_ = at;
 }
 
-bool UnchangedFrames::drawPart(size_t shared) {
-    OutputMapping mapping;
-    PixelBox area;
-    if (!inner_.redrawsInPart(mapping, area) || shared < backdropAt_) return false;
+bool UnchangedFrames::drawPart(size_t shared, const OutputMapping& mapping, const PixelBox& area) {
+    if (shared < backdropAt_) return false;
     // More shared than the backdrop holds: a whole frame saves a deeper one.
     size_t deeper = shared;
     while (deeper > backdropAt_ && !current_.cleanBreakBefore(deeper)) --deeper;

@@ -38,10 +38,10 @@ struct Output {
 BoxCopy copyOf(const Picture& p, float x, float y, float w, float h) {
     BoxCopy c;
     c.source = {0, 0, p.w, p.h};
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
+    c.left = x;
+    c.top = y;
+    c.right = x + w;
+    c.bottom = y + h;
     return c;
 }
 
@@ -134,8 +134,8 @@ TEST(BoxBlit, TintAndBlendMixWithTheOutput) {
         Output out(1, 1, c.before);
         BoxCopy copy;
         copy.source = {0, 0, 1, 1};
-        copy.x = copy.y = 0.f;
-        copy.w = copy.h = 1.f;
+        copy.left = copy.top = 0.f;
+        copy.right = copy.bottom = 1.f;
         copy.tint = c.tint;
         copy.blend = c.blend;
         eng::PixelPlane plane = out.plane();

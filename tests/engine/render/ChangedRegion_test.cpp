@@ -134,6 +134,33 @@ TEST_F(ChangedRegionTest, ManyScatteredChangesAreJoinedIntoFewRegions) {
     }
 }
 
+// A backend that snaps pictures to whole pixels draws a picture moved less
+// than that alike, so nothing needs redrawing; anything else still does.
+TEST_F(ChangedRegionTest, APictureMovedWithinItsRoundingIsNoChangeWhenPicturesSnap) {
+    struct Case {
+        const char* name;
+        Box before, now;
+        bool snaps;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"moved a fifth of a pixel", {10, 10, 5, 5}, {10.2f, 10.1f, 5, 5}, true, false},
+        {"grown a fifth of a pixel", {10, 10, 5, 5}, {10, 10, 5.2f, 5.2f}, true, false},
+        {"moved across a pixel centre", {10, 10, 5, 5}, {10.6f, 10, 5, 5}, true, true},
+        {"a backend that does not snap", {10, 10, 5, 5}, {10.2f, 10, 5, 5}, false, true},
+        {"a plain colour", {10, 10, 5, 5, false}, {10.2f, 10, 5, 5, false}, true, true},
+    };
+    for (const Case& c : cases) {
+        eng::OutputMapping mapping = kMapping;
+        mapping.snapsPictures = c.snaps;
+        FrameRecord before = frame({{0, 0, 100, 100}, c.before}), now = frame({{0, 0, 100, 100}, c.now});
+        std::optional<std::vector<PixelBox>> regions = eng::changedRegions(now, before, 1, mapping, kArea);
+        ASSERT_TRUE(regions) << c.name;
+        EXPECT_EQ(!regions->empty(), c.marked) << c.name;
+        EXPECT_EQ(eng::sharedHead(now, before, mapping), c.marked ? 1u : 2u) << c.name;
+    }
+}
+
 TEST_F(ChangedRegionTest, AChangedStencilTakesAWholeFrame) {
     FrameRecord before = frame({{10, 10, 5, 5}}, true), now = before;
     now.begin({0, 0, 0, 255});

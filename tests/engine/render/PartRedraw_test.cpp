@@ -83,6 +83,11 @@ TEST_F(PartRedrawTest, MovingTurningSkewedMirroredAndFadingPicturesLookAsInAWhol
          [](eng::Sprite& s, int i) {
              s.setPosition({300.f + 7.3f * float(i), 420.f + 3.1f * float(i)});
          }},
+        {"crept by hundredths of a pixel, scaled by a fraction",
+         [](eng::Sprite& s, int i) {
+             s.setScale(1.37f);
+             s.setPosition({330.f + 0.07f * float(i), 455.f - 0.05f * float(i)});
+         }},
         {"scaled up and down",
          [](eng::Sprite& s, int i) {
              s.setPosition({480.f, 520.f});
