@@ -115,9 +115,9 @@ int64_t covered(const std::vector<PixelBox>& regions) {
 
 }  // namespace
 
-size_t sharedHead(const FrameRecord& a, const FrameRecord& b, const OutputMapping& mapping) {
+size_t sharedHead(const FrameRecord& a, const FrameRecord& b) {
     size_t n = std::min(a.size(), b.size()), i = 0;
-    while (i < n && a.drawnAlike(i, b, i, mapping)) ++i;
+    while (i < n && a.sameCommand(i, b, i)) ++i;
     return i;
 }
 

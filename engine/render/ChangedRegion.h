@@ -24,8 +24,8 @@ std::optional<std::vector<PixelBox>> changedRegions(const FrameRecord& now, cons
                                                     size_t first, const OutputMapping& mapping,
                                                     const PixelBox& area);
 
-// How many commands from the start both frames share (or draw alike, under
-// `mapping`).
-size_t sharedHead(const FrameRecord& a, const FrameRecord& b, const OutputMapping& mapping = {});
+// How many commands from the start both frames share exactly. (Pictures
+// drawn alike do not count: the saved backdrop would follow them about.)
+size_t sharedHead(const FrameRecord& a, const FrameRecord& b);
 
 }  // namespace eng

@@ -426,8 +426,17 @@ void SdlRenderer::copyQuad(SDL_Texture* texture, const QuadCopy& q) {
     SDL_SetTextureBlendMode(texture, SDL_BlendMode(batchBlend_));
     SDL_SetTextureColorMod(texture, q.color.r, q.color.g, q.color.b);
     SDL_SetTextureAlphaMod(texture, q.color.a);
+    // SDL samples a scaled copy cut by the clip rectangle from the cut on,
+    // so a copy into a clip's target, cut to a part, goes whole.
+    SDL_Rect cut;
+    bool uncut = part_ && SDL_RenderIsClipEnabled(renderer_) && SDL_GetRenderTarget(renderer_);
+    if (uncut) {
+        SDL_RenderGetClipRect(renderer_, &cut);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     SDL_RenderCopyExF(renderer_, texture, &q.source, &q.box, q.degrees, nullptr,
                       q.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    if (uncut) SDL_RenderSetClipRect(renderer_, &cut);
     ++drawCalls_;
 }
 
@@ -514,8 +523,9 @@ void SdlRenderer::setTarget(SDL_Texture* target) {
     }
     bool clipped = part_.has_value();
     for (const ClipLevel& level : clips_) clipped |= level.rect;
-    if (target == frame_ && clipped) {
-        PixelBox within = drawableBox();
+    // A clip's own targets are cut to the part only.
+    if (target == frame_ ? clipped : part_.has_value()) {
+        PixelBox within = target == frame_ ? drawableBox() : *part_;
         SDL_Rect box{within.x, within.y, within.w, within.h};
         SDL_RenderSetClipRect(renderer_, &box);
     } else {
@@ -593,7 +603,13 @@ void SdlRenderer::clearTarget() {
     selectTarget();
     if (clips_.back().passthrough) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    if (!part_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Rect box{part_->x, part_->y, part_->w, part_->h};
+    SDL_RenderFillRect(renderer_, &box);
 }
 
 void SdlRenderer::beginClipContent() {
@@ -642,8 +658,9 @@ SdlRenderer::PixelRect SdlRenderer::clipRegion(const ClipLevel& level) const {
     int y0 = std::max(0, int(std::floor(std::max(b.minY, -1.f))));
     int x1 = std::min(outW_, int(std::ceil(std::min(b.maxX, float(outW_)))));
     int y1 = std::min(outH_, int(std::ceil(std::min(b.maxY, float(outH_)))));
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
+    PixelBox r = PixelBox{x0, y0, x1 - x0, y1 - y0}.intersect(part_ ? *part_ : PixelBox{0, 0, outW_, outH_});
+    if (r.empty()) return {};
+    return {r.x, r.y, r.w, r.h};
 }
 
 bool SdlRenderer::readRegion(SDL_Texture* target, const PixelRect& r, std::vector<uint32_t>& out) {

@@ -19,8 +19,7 @@ void UnchangedFrames::endFrame() {
     OutputMapping mapping;
     PixelBox area;
     bool inPart = inner_.redrawsInPart(mapping, area);
-    // Pictures drawn alike count as shared only where parts can be drawn.
-    size_t shared = sameStart ? sharedHead(current_, shown_, inPart ? mapping : OutputMapping{}) : 0;
+    size_t shared = sameStart ? sharedHead(current_, shown_) : 0;
     if (!sameStart || !inPart || !drawPart(shared, mapping, area))
         drawWhole(shared, sameStart && shared >= backdropAt_);
     std::swap(current_, shown_);

@@ -157,7 +157,6 @@ TEST_F(ChangedRegionTest, APictureMovedWithinItsRoundingIsNoChangeWhenPicturesSn
         std::optional<std::vector<PixelBox>> regions = eng::changedRegions(now, before, 1, mapping, kArea);
         ASSERT_TRUE(regions) << c.name;
         EXPECT_EQ(!regions->empty(), c.marked) << c.name;
-        EXPECT_EQ(eng::sharedHead(now, before, mapping), c.marked ? 1u : 2u) << c.name;
     }
 }
 
