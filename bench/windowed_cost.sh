@@ -2,7 +2,7 @@
 # What a windowed run costs, state by state: CPU seconds per second of the
 # game and of the X server, and the game's peak memory, each state measured
 # over 10 s in its own run under Xvfb; beside it our bare SDL window (the
-# floor) and Debian's frozen-bubble on its menu as a yardstick.
+# floor) and Debian's frozen-bubble on its menu and in play as a yardstick.
 #
 # usage: bench/windowed_cost.sh [BUILD_DIR] [-- EXTRA GAME OPTIONS]
 # Installs xvfb and frozen-bubble when missing (as root); neither is a
@@ -136,15 +136,16 @@ map="$title"'
     echo '{"until":"input_enabled","max_frames":2000}'
     echo '{"frames":40}'
     hold
-} >"$WORK/play-aiming.jsonl"
+} >"$WORK/play-idle.jsonl"
+cp "$WORK/play-idle.jsonl" "$WORK/play-guide.jsonl"
 {
     echo '{"until":"input_enabled","max_frames":2000}'
+    echo '{"frames":40}'
     echo '{"dump":"MARK/begin.json"}'
-    for x in 300 420 200 520 360 260; do
+    for x in 300 420 200 520 360 260 460 330 390 240; do
         echo "{\"touch\":\"began\",\"x\":$x,\"y\":900}"
         echo "{\"touch\":\"ended\",\"x\":$x,\"y\":900}"
-        echo '{"until":"shot_settled","max_frames":400}'
-        echo '{"frames":20}'
+        echo '{"frames":40}'
     done
     mark_end
 } >"$WORK/play-shooting.jsonl"
@@ -154,8 +155,12 @@ game title
 game map
 game map-scrolled
 game prelevel-dialog
-game play-aiming --start-level 1
-game play-shooting --start-level 1
+# Play as a returning player, whom no guide covers; the guide of a first
+# game (a lit hole through a dim layer) has a row of its own.
+RETURNING=(--set BOOL_BOOL_IS_FIRST=false)
+game play-idle --start-level 1 "${RETURNING[@]}"
+game play-shooting --start-level 1 "${RETURNING[@]}"
+game play-guide --start-level 1
 
 if [ -x "$FLOOR" ]; then
     for mode in idle present; do

@@ -9,76 +9,107 @@ namespace {
 
 // Beyond this share of the area a whole frame costs less than parts.
 constexpr int64_t kMostPercent = 70;
-// Each region replays the frame's commands once.
-constexpr size_t kMostRegions = 12;
+// Each region replays the frame's commands once; past this many, the
+// regions closest to each other are joined.
+constexpr size_t kMostRegions = 16;
 
-// Marks the boxes of commands [from, to); false for a command that is not
-// a plain drawing, whose change reaches further than its box.
+int64_t areaOf(const PixelBox& b) { return int64_t(b.w) * b.h; }
+
+// About what a region's own pass over the frame's commands costs, in
+// pixels drawn: two regions are drawn as one where that costs no more.
+// Regions may overlap; each draws the whole frame's pixels there.
+constexpr int64_t kRegionCost = 1024;
+
+bool worthJoining(const PixelBox& a, const PixelBox& b) {
+    return areaOf(a.unite(b)) <= areaOf(a) + areaOf(b) + kRegionCost;
+}
+
+// Marks the boxes of commands [from, to), piece by piece, pieces close
+// together as one; false for a command that is not a plain drawing, whose
+// change reaches further than its box.
 bool markChanged(const FrameRecord& record, size_t from, size_t to, const OutputMapping& mapping,
                  const PixelBox& area, std::vector<PixelBox>& regions) {
+    thread_local std::vector<PixelBox> pieces;
     for (size_t i = from; i < to; ++i) {
         if (!record.drawsOnPicture(i)) return false;
-        PixelBox box = record.bounds(i, mapping).intersect(area);
-        if (!box.empty()) regions.push_back(box);
+        pieces.clear();
+        record.pieceBounds(i, mapping, pieces);
+        PixelBox joined;
+        for (const PixelBox& piece : pieces) {
+            PixelBox box = piece.intersect(area);
+            if (box.empty()) continue;
+            if (!joined.empty() && !worthJoining(joined, box)) {
+                regions.push_back(joined);
+                joined = {};
+            }
+            joined = joined.unite(box);
+        }
+        if (!joined.empty()) regions.push_back(joined);
     }
     return true;
 }
 
+// Walks both frames along the commands they share in the same order; a
+// pixel that no other command touches sees the same drawings in both. A
+// command one frame lacks is found again within a few commands.
 bool markDifferences(const FrameRecord& now, const FrameRecord& before, size_t first, const OutputMapping& m,
                      const PixelBox& area, std::vector<PixelBox>& regions) {
-    size_t n = now.size(), b = before.size();
-    if (n == b) {
-        // The same structure, most likely: command against command.
-        for (size_t i = first; i < n; ++i)
-            if (!now.sameCommand(i, before, i) && (!markChanged(now, i, i + 1, m, area, regions) ||
-                                                   !markChanged(before, i, i + 1, m, area, regions)))
-                return false;
-        return true;
+    constexpr size_t kLookAhead = 16;
+    size_t n = now.size(), b = before.size(), i = first, j = first;
+    while (i < n && j < b) {
+        if (now.drawnAlike(i, before, j, m)) {
+            ++i;
+            ++j;
+            continue;
+        }
+        size_t addedNow = 0, goneBefore = 0;
+        for (size_t k = 1; k <= kLookAhead && !addedNow && !goneBefore; ++k) {
+            if (i + k < n && now.drawnAlike(i + k, before, j, m)) addedNow = k;
+            if (!addedNow && j + k < b && now.drawnAlike(i, before, j + k, m)) goneBefore = k;
+        }
+        if (!goneBefore && !markChanged(now, i, i + std::max<size_t>(addedNow, 1), m, area, regions))
+            return false;
+        if (!addedNow && !markChanged(before, j, j + std::max<size_t>(goneBefore, 1), m, area, regions))
+            return false;
+        i += goneBefore ? 0 : std::max<size_t>(addedNow, 1);
+        j += addedNow ? 0 : std::max<size_t>(goneBefore, 1);
     }
-    size_t head = first;
-    while (head < n && head < b && now.sameCommand(head, before, head)) ++head;
-    size_t tail = 0;
-    while (head + tail < n && head + tail < b && now.sameCommand(n - 1 - tail, before, b - 1 - tail)) ++tail;
-    return markChanged(now, head, n - tail, m, area, regions) &&
-           markChanged(before, head, b - tail, m, area, regions);
+    return markChanged(now, i, n, m, area, regions) && markChanged(before, j, b, m, area, regions);
 }
 
-// Joins regions that meet until none do; true when any were joined.
-bool joinMeeting(std::vector<PixelBox>& regions) {
-    bool joined = false;
+void joinWorthwhile(std::vector<PixelBox>& regions) {
     for (size_t i = 0; i < regions.size(); ++i)
         for (size_t j = i + 1; j < regions.size();) {
-            if (regions[i].overlaps(regions[j])) {
+            if (worthJoining(regions[i], regions[j])) {
                 regions[i] = regions[i].unite(regions[j]);
                 regions.erase(regions.begin() + long(j));
-                joined = true;
                 j = i + 1;
             } else {
                 ++j;
             }
         }
-    return joined;
 }
 
-// Grows each region over the boxes from `first` on that it would cut.
-bool growOverCut(const FrameRecord& record, size_t first, const OutputMapping& mapping, const PixelBox& area,
-                 std::vector<PixelBox>& regions) {
-    bool grown = false;
-    for (size_t i = first; i < record.size(); ++i) {
-        if (!record.drawsOnPicture(i) || !record.sampledAsBox(i)) continue;
-        PixelBox box = record.bounds(i, mapping).intersect(area);
-        for (PixelBox& region : regions)
-            if (box.overlaps(region) && !region.contains(box)) {
-                region = region.unite(box);
-                grown = true;
+// Joins the two regions whose union adds the fewest pixels.
+void joinCheapest(std::vector<PixelBox>& regions) {
+    size_t bestI = 0, bestJ = 1;
+    int64_t best = INT64_MAX;
+    for (size_t i = 0; i < regions.size(); ++i)
+        for (size_t j = i + 1; j < regions.size(); ++j) {
+            int64_t extra = areaOf(regions[i].unite(regions[j])) - areaOf(regions[i]) - areaOf(regions[j]);
+            if (extra < best) {
+                best = extra;
+                bestI = i;
+                bestJ = j;
             }
-    }
-    return grown;
+        }
+    regions[bestI] = regions[bestI].unite(regions[bestJ]);
+    regions.erase(regions.begin() + long(bestJ));
 }
 
 int64_t covered(const std::vector<PixelBox>& regions) {
     int64_t sum = 0;
-    for (const PixelBox& r : regions) sum += int64_t(r.w) * r.h;
+    for (const PixelBox& r : regions) sum += areaOf(r);
     return sum;
 }
 
@@ -96,11 +127,12 @@ std::optional<std::vector<PixelBox>> changedRegions(const FrameRecord& now, cons
     if (first > now.size() || first > before.size()) return std::nullopt;
     std::vector<PixelBox> regions;
     if (!markDifferences(now, before, first, mapping, area, regions)) return std::nullopt;
-    joinMeeting(regions);
-    while (growOverCut(now, first, mapping, area, regions) | joinMeeting(regions)) {
+    joinWorthwhile(regions);
+    while (regions.size() > kMostRegions) {
+        joinCheapest(regions);
+        joinWorthwhile(regions);
     }
-    if (regions.size() > kMostRegions || covered(regions) * 100 > int64_t(area.w) * area.h * kMostPercent)
-        return std::nullopt;
+    if (covered(regions) * 100 > areaOf(area) * kMostPercent) return std::nullopt;
     return regions;
 }
 

@@ -1,8 +1,9 @@
 // Where two frames' pictures can differ, for redrawing only there: the
 // commands of one frame that the other lacks, or has with other values,
-// mark their boxes; boxes that meet are joined, and each grows until it
-// cuts no command of the new frame that a backend may scale as a whole
-// picture, since a cut one would be sampled from the cut on.
+// mark their boxes; boxes are joined where one pass over the commands for
+// both costs less than two (they overlap much, or lie close). A
+// backend that redraws in part draws a command cut by a region exactly as
+// the whole command there, so regions stay as tight as the change.
 // Required for: UnchangedFrames.
 #pragma once
 
@@ -23,7 +24,8 @@ std::optional<std::vector<PixelBox>> changedRegions(const FrameRecord& now, cons
                                                     size_t first, const OutputMapping& mapping,
                                                     const PixelBox& area);
 
-// How many commands from the start both frames share.
+// How many commands from the start both frames share exactly. (Pictures
+// drawn alike do not count: the saved backdrop would follow them about.)
 size_t sharedHead(const FrameRecord& a, const FrameRecord& b);
 
 }  // namespace eng

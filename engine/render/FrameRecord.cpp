@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/OutputPixels.h"
 #include "engine/res/Texture.h"
 
 namespace eng {
@@ -19,6 +20,30 @@ bool sameBits(const std::vector<T>& a, size_t first, const std::vector<T>& b, si
               size_t count) {
     return count == 0 || std::memcmp(a.data() + first, b.data() + otherFirst, count * sizeof(T)) == 0;
 }
+
+// The output pixels a set of design points may touch.
+struct Extent {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+
+    void add(Vec2 p, const OutputMapping& m) {
+        float x = p.x * m.scale.x, y = m.flipY - p.y * m.scale.y;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    PixelBox box() const {
+        // Far off or not a number: anything may be touched.
+        constexpr float kFar = float(1 << 22);
+        if (!(minX > -kFar && maxX < kFar && minY > -kFar && maxY < kFar))
+            return {-(1 << 22), -(1 << 22), 1 << 23, 1 << 23};
+        // Backends round boxes and turned pictures' outlines by a pixel or so.
+        constexpr int kMargin = 2;
+        int x0 = int(std::floor(minX)) - kMargin, y0 = int(std::floor(minY)) - kMargin;
+        int x1 = int(std::ceil(maxX)) + kMargin, y1 = int(std::ceil(maxY)) + kMargin;
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+};
 
 }  // namespace
 
@@ -98,6 +123,53 @@ bool FrameRecord::sameCommand(size_t i, const FrameRecord& other, size_t j) cons
            sameBits(indices_, a.firstIndex, other.indices_, b.firstIndex, a.indexCount);
 }
 
+bool FrameRecord::drawnAlike(size_t i, const FrameRecord& other, size_t j, const OutputMapping& m) const {
+    if (sameCommand(i, other, j)) return true;
+    const Command &a = commands_[i], &b = other.commands_[j];
+    if (!m.snapsPictures || !a.sameAs(b) || a.kind != Kind::Triangles || a.textureId == 0 || a.depth != 0 ||
+        a.indexCount % 6 != 0 ||
+        !sameBits(indices_, a.firstIndex, other.indices_, b.firstIndex, a.indexCount))
+        return false;
+    const Vertex* va = vertices_.data() + a.firstVertex;
+    const Vertex* vb = other.vertices_.data() + b.firstVertex;
+    for (uint32_t k = 0; k < a.vertexCount; ++k) {
+        if (!sameColor(va[k].color, vb[k].color) || std::memcmp(&va[k].uv, &vb[k].uv, sizeof(Vec2)) != 0)
+            return false;
+        if (roundedEdge(va[k].pos.x * m.scale.x) != roundedEdge(vb[k].pos.x * m.scale.x) ||
+            roundedEdge(m.flipY - va[k].pos.y * m.scale.y) != roundedEdge(m.flipY - vb[k].pos.y * m.scale.y))
+            return false;
+    }
+    return straightPictures(i, m) && other.straightPictures(j, m);
+}
+
+bool FrameRecord::straightPictures(size_t i, const OutputMapping& m) const {
+    const Command& c = commands_[i];
+    const Vertex* v = vertices_.data() + c.firstVertex;
+    const int* index = indices_.data() + c.firstIndex;
+    for (uint32_t q = 0; q + 6 <= c.indexCount; q += 6) {
+        float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+        for (uint32_t e = q; e < q + 6; ++e) {
+            if (index[e] < 0 || uint32_t(index[e]) >= c.vertexCount) return false;
+            const Vertex& p = v[index[e]];
+            float x = p.pos.x * m.scale.x, y = m.flipY - p.pos.y * m.scale.y;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+            // Texture rows along x, columns along y: corners sharing a texture
+            // coordinate share that output coordinate, and no others do.
+            for (uint32_t f = q; f < q + 6; ++f) {
+                const Vertex& o = v[index[f]];
+                float ox = o.pos.x * m.scale.x, oy = m.flipY - o.pos.y * m.scale.y;
+                if ((p.uv.x == o.uv.x) != (x == ox) || (p.uv.y == o.uv.y) != (y == oy)) return false;
+            }
+        }
+        // Far from a sliver, which a backend may take for no picture.
+        if (!(maxX - minX >= 0.5f && maxY - minY >= 0.5f)) return false;
+    }
+    return true;
+}
+
 bool FrameRecord::drawsOnPicture(size_t i) const {
     return commands_[i].kind == Kind::Triangles && !commands_[i].onStencil;
 }
@@ -113,47 +185,35 @@ bool FrameRecord::cleanBreakBefore(size_t i) const {
     return before.textureId != c.textureId || before.blend != c.blend;
 }
 
-bool FrameRecord::sampledAsBox(size_t i) const {
-    const Command& c = commands_[i];
-    if (c.kind != Kind::Triangles || c.textureId == 0) return false;
-    const Vertex* v = vertices_.data() + c.firstVertex;
-    bool visible = false;
-    for (uint32_t k = 0; k < c.vertexCount; ++k) visible |= v[k].color.a != 0;
-    if (!visible) return false;
-    const int* index = indices_.data() + c.firstIndex;
-    for (uint32_t t = 0; t + 2 < c.indexCount; t += 3) {
-        bool across = false, down = false;
-        for (int e = 0; e < 3; ++e) {
-            int a = index[t + e], b = index[t + (e + 1) % 3];
-            if (a < 0 || b < 0 || uint32_t(a) >= c.vertexCount || uint32_t(b) >= c.vertexCount) return true;
-            across |= v[a].pos.y == v[b].pos.y;
-            down |= v[a].pos.x == v[b].pos.x;
-        }
-        if (across && down) return true;
-    }
-    return false;
-}
-
 PixelBox FrameRecord::bounds(size_t i, const OutputMapping& m) const {
     const Command& c = commands_[i];
     if (c.kind != Kind::Triangles) return {};
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (uint32_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) {
-        float x = vertices_[v].pos.x * m.scale.x, y = m.flipY - vertices_[v].pos.y * m.scale.y;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
+    Extent e;
+    for (uint32_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) e.add(vertices_[v].pos, m);
+    return e.box();
+}
+
+void FrameRecord::pieceBounds(size_t i, const OutputMapping& m, std::vector<PixelBox>& out) const {
+    const Command& c = commands_[i];
+    if (c.kind != Kind::Triangles) return;
+    // Pictures come as pairs of triangles, shapes as fans.
+    uint32_t piece = c.indexCount % 6 == 0 ? 6 : 3;
+    if (c.indexCount % 3 != 0) {
+        out.push_back(bounds(i, m));
+        return;
     }
-    // Far off or not a number: anything may be touched.
-    constexpr float kFar = float(1 << 22);
-    if (!(minX > -kFar && maxX < kFar && minY > -kFar && maxY < kFar))
-        return {-(1 << 22), -(1 << 22), 1 << 23, 1 << 23};
-    // Backends round boxes and turned pictures' outlines by a pixel or so.
-    constexpr int kMargin = 2;
-    int x0 = int(std::floor(minX)) - kMargin, y0 = int(std::floor(minY)) - kMargin;
-    int x1 = int(std::ceil(maxX)) + kMargin, y1 = int(std::ceil(maxY)) + kMargin;
-    return {x0, y0, x1 - x0, y1 - y0};
+    for (uint32_t k = 0; k < c.indexCount; k += piece) {
+        Extent e;
+        for (uint32_t j = k; j < k + piece; ++j) {
+            int index = indices_[c.firstIndex + j];
+            if (index < 0 || uint32_t(index) >= c.vertexCount) {
+                out.push_back(bounds(i, m));
+                return;
+            }
+            e.add(vertices_[c.firstVertex + uint32_t(index)].pos, m);
+        }
+        out.push_back(e.box());
+    }
 }
 
 bool FrameRecord::operator==(const FrameRecord& other) const {
@@ -176,7 +236,8 @@ void FrameRecord::replay(Renderer& renderer, size_t saveAt) const {
     renderer.endFrame();
 }
 
-void FrameRecord::replayPart(Renderer& renderer, size_t first, const PixelBox& region) const {
+void FrameRecord::replayPart(Renderer& renderer, size_t first, const PixelBox& region,
+                             const OutputMapping& mapping) const {
     renderer.beginFrameInside(region);
     // The clips still open at `first` are opened again, stencils and all.
     std::vector<size_t> open;
@@ -191,7 +252,8 @@ void FrameRecord::replayPart(Renderer& renderer, size_t first, const PixelBox& r
                 commands_[i].depth == commands_[start].depth + 1)
                 break;
         }
-    for (size_t i = first; i < commands_.size(); ++i) issue(renderer, commands_[i]);
+    for (size_t i = first; i < commands_.size(); ++i)
+        if (!drawsOnPicture(i) || bounds(i, mapping).overlaps(region)) issue(renderer, commands_[i]);
     renderer.endFrame();
 }
 

@@ -33,26 +33,30 @@ public:
     static constexpr size_t kNoSave = size_t(-1);
     void replay(Renderer& renderer, size_t saveAt = kNoSave) const;
     // Issues commands from `first` on into a frame begun inside `region`,
-    // after opening again the clips open before `first`.
-    void replayPart(Renderer& renderer, size_t first, const PixelBox& region) const;
+    // after opening again the clips open before `first`; drawings whose
+    // boxes (under `mapping`) miss the region are left out.
+    void replayPart(Renderer& renderer, size_t first, const PixelBox& region,
+                    const OutputMapping& mapping) const;
     bool empty() const { return commands_.empty(); }
     size_t size() const { return commands_.size(); }
     Color4B clear() const { return clear_; }
 
     // Command `i` here and command `j` of `other`, vertices included.
     bool sameCommand(size_t i, const FrameRecord& other, size_t j) const;
+    // The same, or pictures that a backend snapping pictures to whole pixels
+    // (`mapping`) draws alike: along the axes, on the picture itself, the
+    // same in all but corners that round to the same pixels.
+    bool drawnAlike(size_t i, const FrameRecord& other, size_t j, const OutputMapping& mapping) const;
     // Triangles that land on the picture itself, not on a clip's stencil.
     bool drawsOnPicture(size_t i) const;
     // Command `i` starts a clip or draws on the picture, and no backend
     // batch can join it to the command before.
     bool cleanBreakBefore(size_t i) const;
-    // Whether cutting command `i` at a clip edge can change the pixels left:
-    // a visible textured box along the axes, which a backend may scale as
-    // a whole picture, sampling it from the cut on. Turned pictures, plain
-    // colours and invisible draws are filled pixel by pixel.
-    bool sampledAsBox(size_t i) const;
     // The output pixels command `i` may touch (with a margin for rounding).
     PixelBox bounds(size_t i, const OutputMapping& mapping) const;
+    // The same, piece by piece (each picture or triangle of the command),
+    // added to `out`: tighter for a command of pieces spread apart.
+    void pieceBounds(size_t i, const OutputMapping& mapping, std::vector<PixelBox>& out) const;
 
 private:
     enum class Kind : uint8_t { Triangles, BeginStencil, BeginClipContent, EndClip };
@@ -72,6 +76,9 @@ private:
     };
 
     void add(Command c);
+    // Every pair of triangles of command `i` is a picture whose rows run
+    // along x, at least half a pixel each way.
+    bool straightPictures(size_t i, const OutputMapping& mapping) const;
     void issue(Renderer& renderer, const Command& c) const;
 
     Color4B clear_{0, 0, 0, 255};

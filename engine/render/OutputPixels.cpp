@@ -1,6 +1,7 @@
 #include "engine/render/OutputPixels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -21,6 +22,12 @@ PixelBox PixelBox::unite(const PixelBox& o) const {
 
 bool PixelBox::contains(const PixelBox& o) const {
     return o.empty() || (o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h);
+}
+
+int roundedEdge(float v) {
+    constexpr float kFar = float(1 << 22);
+    if (!(std::fabs(v) < kFar)) return v > 0.f ? 1 << 22 : -(1 << 22);
+    return int(std::floor(double(v) + 0.5));
 }
 
 }  // namespace eng

@@ -22,9 +22,17 @@ struct PixelBox {
 struct OutputMapping {
     Vec2 scale{1.f, 1.f};
     float flipY = 0.f;
+    // The backend draws a picture whose rows run along x from its corners
+    // rounded to whole pixels (see roundedEdge), so corners that round
+    // alike draw alike.
+    bool snapsPictures = false;
     bool operator==(const OutputMapping& o) const {
-        return scale.x == o.scale.x && scale.y == o.scale.y && flipY == o.flipY;
+        return scale.x == o.scale.x && scale.y == o.scale.y && flipY == o.flipY &&
+               snapsPictures == o.snapsPictures;
     }
 };
+
+// An edge rounded to whole pixels: the first pixel whose centre lies past it.
+int roundedEdge(float v);
 
 }  // namespace eng

@@ -51,8 +51,9 @@ public:
     // picture: while drawing a frame, saveBackdrop() keeps the picture as
     // drawn so far; beginFrameInside() then starts a frame from that
     // picture inside `region` only (output pixels of the design area), the
-    // rest of the output left as the last frame made it, and endFrame()
-    // shows that region alone. False when the backend cannot, or when
+    // rest of the output left as the last frame made it; endFrame() ends
+    // it, and showParts() shows the regions of the part frames ended since
+    // the last show, together. False when the backend cannot, or when
     // nothing was saved yet; `mapping` is how design pixels land.
     virtual bool redrawsInPart(OutputMapping& mapping, PixelBox& area) const {
         (void)mapping;
@@ -61,6 +62,7 @@ public:
     }
     virtual void saveBackdrop() {}
     virtual void beginFrameInside(const PixelBox& region) { (void)region; }
+    virtual void showParts() {}
 
     // Frame statistics (draw calls and triangles of the last frame).
     virtual uint32_t drawCalls() const { return 0; }

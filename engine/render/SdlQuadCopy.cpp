@@ -73,6 +73,12 @@ bool matchQuadCopy(const SDL_Vertex* v, const int* indices, int textureW, int te
     out.box = {(o.x + far.x - w) * 0.5f, (o.y + far.y - h) * 0.5f, w, h};
     out.degrees = std::atan2(double(uy), double(ux)) * kDegreesPerRadian;
     out.flipVertical = ux * vy - uy * vx < 0.f;
+    out.origin = o;
+    out.rowEnd = pu;
+    out.columnEnd = pv;
+    out.straight = uy == 0.f && vx == 0.f;
+    out.mirrorX = ux < 0.f;
+    out.mirrorY = vy < 0.f;
 
     const SDL_FPoint &t0 = *uv[topLeft], &t2 = *uv[(topLeft + 2) % 4];
     int x0 = int(std::lround(t0.x * float(textureW))), x1 = int(std::lround(t2.x * float(textureW)));

@@ -15,6 +15,13 @@ struct QuadCopy {
     double degrees = 0;  // clockwise about the box centre
     bool flipVertical = false;
     SDL_Color color{};
+    // Not turned: the picture's rows run along x, mirrored or not; `box`
+    // is then where it lands.
+    bool straight = false;
+    bool mirrorX = false, mirrorY = false;
+    // Where the picture's top-left corner lands, and the ends of its top
+    // row and its left column (output pixels, y down).
+    SDL_FPoint origin{}, rowEnd{}, columnEnd{};
     SDL_FPoint corners[4];  // the quad as drawn (for clip bounds)
 };
 

@@ -11,6 +11,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/SdlQuadCopy.h"
 #include "engine/render/SdlTextureCache.h"
+#include "engine/render/TurnedBlit.h"
 #include "engine/res/Texture.h"
 
 namespace eng {
@@ -106,7 +107,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool soft
       surface_(surface),
       software_(software),
       targetsSupported_(SDL_RenderTargetSupported(renderer) == SDL_TRUE),
-      textures_(std::make_unique<SdlTextureCache>(renderer, !software)) {}
+      textures_(std::make_unique<SdlTextureCache>(renderer, !software, software)) {}
 
 SdlRenderer::~SdlRenderer() {
     textures_.reset();
@@ -157,6 +158,7 @@ void SdlRenderer::startFrame() {
     if (wantFrame && !frame_ && outW_ > 0 && outH_ > 0)
         frame_ = makeTarget(renderer_, outW_, outH_, SDL_TEXTUREACCESS_TARGET);
 
+    plane_ = software_ ? outputPlane() : PixelPlane{};
     clips_.clear();
     batchVertices_.clear();
     batchIndices_.clear();
@@ -166,6 +168,8 @@ void SdlRenderer::startFrame() {
 
 void SdlRenderer::beginFrame(Color4B clear) {
     part_.reset();
+    // The whole frame shows them too.
+    unshown_.clear();
     startFrame();
     selectTarget();
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -173,8 +177,9 @@ void SdlRenderer::beginFrame(Color4B clear) {
 }
 
 bool SdlRenderer::redrawsInPart(OutputMapping& mapping, PixelBox& area) const {
-    if (!software_ || !backdropSaved_ || frame_) return false;
-    mapping = {{scaleX_, scaleY_}, float(outH_)};
+    // Only our own copies cut a scaled picture as the whole one is drawn.
+    if (!software_ || !backdropSaved_ || frame_ || !plane_.pixels) return false;
+    mapping = {{scaleX_, scaleY_}, float(outH_), true};
     area = {0, 0, outW_, outH_};
     return true;
 }
@@ -211,12 +216,10 @@ void SdlRenderer::endFrame() {
     if (!inFrame_) return;
     while (!clips_.empty()) endClip();
     flush();
-    if (surface_)
-        SDL_RenderFlush(renderer_);
-    else if (part_)
-        presentPart();
-    else
-        present();
+    if (surface_ || part_) SDL_RenderFlush(renderer_);
+    if (!surface_ && part_ && !part_->empty())
+        unshown_.push_back({area_.x + part_->x, area_.y + part_->y, part_->w, part_->h});
+    if (!surface_ && !part_) present();
     lastDrawCalls_ = drawCalls_;
     lastTriangles_ = triangles_;
     inFrame_ = false;
@@ -251,6 +254,18 @@ void SdlRenderer::placeDesignArea() {
     area_ = area;
 }
 
+PixelPlane SdlRenderer::outputPlane() const {
+    SDL_Surface* s = surface_ ? surface_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    if (!s || SDL_MUSTLOCK(s) || !s->pixels || outW_ <= 0 || outH_ <= 0) return {};
+    Uint32 format = s->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return {};
+    // An offscreen surface is the design area; a window holds it at area_.
+    int x = surface_ ? 0 : area_.x, y = surface_ ? 0 : area_.y;
+    if (x < 0 || y < 0 || x + outW_ > s->w || y + outH_ > s->h) return {};
+    int pitch = s->pitch / 4;
+    return {static_cast<uint32_t*>(s->pixels) + size_t(y) * size_t(pitch) + size_t(x), outW_, outH_, pitch};
+}
+
 void SdlRenderer::present() {
     SDL_SetRenderTarget(renderer_, nullptr);
     if (frame_) {
@@ -263,11 +278,12 @@ void SdlRenderer::present() {
     SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderer::presentPart() {
-    SDL_RenderFlush(renderer_);
-    if (part_->empty()) return;
-    SDL_Rect shown{area_.x + part_->x, area_.y + part_->y, part_->w, part_->h};
-    SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), &shown, 1);
+void SdlRenderer::showParts() {
+    if (unshown_.empty()) return;
+    std::vector<SDL_Rect> shown;
+    for (const PixelRect& r : unshown_) shown.push_back({r.x, r.y, r.w, r.h});
+    unshown_.clear();
+    SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), shown.data(), int(shown.size()));
 }
 
 Image SdlRenderer::withBars(Image picture) const {
@@ -306,13 +322,19 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     // A stencil at threshold 1 counts the drawn shape, transparent texels
     // included, so its triangles are filled plain white.
     bool shapeOnly = clip && clip->drawingStencil && !(clip->rule.alphaThreshold < 1.f);
+    const Texture* picture = texture && !shapeOnly ? texture : nullptr;
+    // A software renderer's pictures are drawn quad by quad below.
     SDL_Texture* sdlTex = nullptr;
-    if (texture && !shapeOnly) {
-        sdlTex = textures_->get(*texture);
+    if (picture && !software_) {
+        sdlTex = textures_->get(*picture);
         if (!sdlTex) return;
     }
     int mode = clip && clip->drawingStencil ? SDL_BLENDMODE_BLEND : toSdl(blend);
-    if (!batchIndices_.empty() && (sdlTex != batchTexture_ || mode != batchBlend_)) flush();
+    // SDL's software filler takes pairs of triangles that make a box as a
+    // box, so a draw joins the batch only on a pair boundary, and looks the
+    // same whatever was drawn before it; pictures go alone.
+    bool apart = software_ && (picture || batchIndices_.size() % 6 != 0);
+    if (apart || (!batchIndices_.empty() && (sdlTex != batchTexture_ || mode != batchBlend_))) flush();
     batchTexture_ = sdlTex;
     batchBlend_ = mode;
 
@@ -330,28 +352,73 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
             bounds.add(batchVertices_[i].position.x, batchVertices_[i].position.y);
     }
     triangles_ += uint32_t(indexCount / 3);
-    if (software_ && sdlTex && matchCopies(*texture, indexMark)) {
-        batchIndices_.resize(indexMark);
-        batchVertices_.resize(vertexMark);
-        flush();
-        for (const QuadCopy& q : copies_) copyQuad(sdlTex, q);
-    }
+    if (software_ && picture) drawPictureQuads(*picture, clip == nullptr);
 }
 
-bool SdlRenderer::matchCopies(const Texture& texture, size_t indexMark) {
-    size_t count = batchIndices_.size() - indexMark;
-    if (count % 6 != 0) return false;
+void SdlRenderer::drawPictureQuads(const Texture& picture, bool ontoOutput) {
+    std::swap(batchVertices_, quadVertices_);
+    std::swap(batchIndices_, quadIndices_);
+    batchVertices_.clear();
+    batchIndices_.clear();
     // SDL turns a copy through a temporary picture of the box's size, so
     // huge boxes stay triangles.
     float limit = 2.f * float(std::max(outW_, outH_));
-    copies_.resize(count / 6);
-    for (size_t q = 0; q < copies_.size(); ++q) {
-        QuadCopy& copy = copies_[q];
-        if (!matchQuadCopy(batchVertices_.data(), batchIndices_.data() + indexMark + 6 * q,
-                           texture.pixelsWide(), texture.pixelsHigh(), copy) ||
-            copy.box.w > limit || copy.box.h > limit)
-            return false;
+    bool quads = quadIndices_.size() % 6 == 0;
+    size_t run = quads ? 6 : quadIndices_.size();
+    for (size_t first = 0; first < quadIndices_.size(); first += run) {
+        QuadCopy q;
+        bool copy = quads && matchQuadCopy(quadVertices_.data(), quadIndices_.data() + first,
+                                           picture.pixelsWide(), picture.pixelsHigh(), q);
+        if (copy && ontoOutput && blitOwn(picture, q)) continue;
+        SDL_Texture* sdl = textures_->get(picture);
+        if (!sdl) return;
+        if (copy && q.box.w <= limit && q.box.h <= limit) {
+            flush();
+            copyQuad(sdl, q);
+            continue;
+        }
+        batchTexture_ = sdl;
+        for (size_t k = first; k < first + run; ++k) {
+            batchIndices_.push_back(int(batchVertices_.size()));
+            batchVertices_.push_back(quadVertices_[size_t(quadIndices_[k])]);
+        }
     }
+}
+
+bool SdlRenderer::blitOwn(const Texture& picture, const QuadCopy& q) {
+    if (!plane_.pixels) return false;
+    PictureView view = textures_->pixels(picture);
+    if (!view.pixels) return false;
+    // What SDL still holds lands first.
+    SDL_RenderFlush(renderer_);
+    PixelBox source{q.source.x, q.source.y, q.source.w, q.source.h};
+    Color4B tint{q.color.r, q.color.g, q.color.b, q.color.a};
+    BlendMode mode = batchBlend_ == SDL_BLENDMODE_ADD ? BlendMode::Additive : BlendMode::Alpha;
+    if (q.straight) {
+        // The corners as given, so that corners rounding alike draw alike.
+        BoxCopy c{source,
+                  std::min(q.origin.x, q.rowEnd.x),
+                  std::min(q.origin.y, q.columnEnd.y),
+                  std::max(q.origin.x, q.rowEnd.x),
+                  std::max(q.origin.y, q.columnEnd.y),
+                  q.mirrorX,
+                  q.mirrorY,
+                  tint,
+                  mode};
+        blitBox(view, c, plane_, drawableBox());
+    } else {
+        TurnedCopy c{source,
+                     q.origin.x,
+                     q.origin.y,
+                     double(q.rowEnd.x) - q.origin.x,
+                     double(q.rowEnd.y) - q.origin.y,
+                     double(q.columnEnd.x) - q.origin.x,
+                     double(q.columnEnd.y) - q.origin.y,
+                     tint,
+                     mode};
+        blitTurned(view, c, plane_, drawableBox());
+    }
+    ++drawCalls_;
     return true;
 }
 
@@ -359,8 +426,17 @@ void SdlRenderer::copyQuad(SDL_Texture* texture, const QuadCopy& q) {
     SDL_SetTextureBlendMode(texture, SDL_BlendMode(batchBlend_));
     SDL_SetTextureColorMod(texture, q.color.r, q.color.g, q.color.b);
     SDL_SetTextureAlphaMod(texture, q.color.a);
+    // SDL samples a scaled copy cut by the clip rectangle from the cut on,
+    // so a copy into a clip's target, cut to a part, goes whole.
+    SDL_Rect cut;
+    bool uncut = part_ && SDL_RenderIsClipEnabled(renderer_) && SDL_GetRenderTarget(renderer_);
+    if (uncut) {
+        SDL_RenderGetClipRect(renderer_, &cut);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     SDL_RenderCopyExF(renderer_, texture, &q.source, &q.box, q.degrees, nullptr,
                       q.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    if (uncut) SDL_RenderSetClipRect(renderer_, &cut);
     ++drawCalls_;
 }
 
@@ -445,19 +521,25 @@ void SdlRenderer::setTarget(SDL_Texture* target) {
         SDL_Rect area{area_.x, area_.y, area_.w, area_.h};
         SDL_RenderSetViewport(renderer_, &area);
     }
-    // Rectangular clips sit only under each other, so the innermost one
-    // holds them all; they apply where the frame itself is drawn.
-    const ClipLevel* innermost = nullptr;
-    for (const ClipLevel& level : clips_)
-        if (level.rect) innermost = &level;
-    if (target == frame_ && (innermost || part_)) {
-        PixelBox within = innermost ? innermost->box : PixelBox{0, 0, outW_, outH_};
-        if (part_) within = within.intersect(*part_);
+    bool clipped = part_.has_value();
+    for (const ClipLevel& level : clips_) clipped |= level.rect;
+    // A clip's own targets are cut to the part only.
+    if (target == frame_ ? clipped : part_.has_value()) {
+        PixelBox within = target == frame_ ? drawableBox() : *part_;
         SDL_Rect box{within.x, within.y, within.w, within.h};
         SDL_RenderSetClipRect(renderer_, &box);
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
+}
+
+// Rectangular clips sit only under each other, so the innermost one holds
+// them all.
+PixelBox SdlRenderer::drawableBox() const {
+    PixelBox within{0, 0, outW_, outH_};
+    for (const ClipLevel& level : clips_)
+        if (level.rect) within = level.box;
+    return part_ ? within.intersect(*part_) : within;
 }
 
 bool SdlRenderer::insideEmptyRectangle() const {
@@ -521,7 +603,13 @@ void SdlRenderer::clearTarget() {
     selectTarget();
     if (clips_.back().passthrough) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    if (!part_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Rect box{part_->x, part_->y, part_->w, part_->h};
+    SDL_RenderFillRect(renderer_, &box);
 }
 
 void SdlRenderer::beginClipContent() {
@@ -570,8 +658,9 @@ SdlRenderer::PixelRect SdlRenderer::clipRegion(const ClipLevel& level) const {
     int y0 = std::max(0, int(std::floor(std::max(b.minY, -1.f))));
     int x1 = std::min(outW_, int(std::ceil(std::min(b.maxX, float(outW_)))));
     int y1 = std::min(outH_, int(std::ceil(std::min(b.maxY, float(outH_)))));
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
+    PixelBox r = PixelBox{x0, y0, x1 - x0, y1 - y0}.intersect(part_ ? *part_ : PixelBox{0, 0, outW_, outH_});
+    if (r.empty()) return {};
+    return {r.x, r.y, r.w, r.h};
 }
 
 bool SdlRenderer::readRegion(SDL_Texture* target, const PixelRect& r, std::vector<uint32_t>& out) {

@@ -10,8 +10,10 @@
 //
 // Consecutive triangles with the same texture and blend mode go to SDL in
 // one call; on software backends textured rectangles (sprites, glyphs,
-// particles) go as picture copies instead, which that backend draws exactly
-// and fastest. Statistics count the calls made into SDL. A clip whose
+// particles) go as picture copies instead: onto the output by our own
+// copies (BoxBlit along the axes, TurnedBlit turned), which a clip cuts
+// without changing what is left; into a clip's targets through SDL.
+// Statistics count the calls made into SDL and our copies. A clip whose
 // stencil is one rectangle along the axes (a scroll view's box) is SDL's
 // clip rectangle; any other draws the stencil and the clipped content into
 // their own target textures and combines them with the background on the
@@ -27,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/BoxBlit.h"
 #include "engine/render/ClipComposite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RendererChoice.h"
@@ -76,6 +79,7 @@ public:
     bool redrawsInPart(OutputMapping& mapping, PixelBox& area) const override;
     void saveBackdrop() override;
     void beginFrameInside(const PixelBox& region) override;
+    void showParts() override;
     // Offscreen and software outputs keep their last frame readable; an
     // accelerated window's frame only while kept (drawn through a texture,
     // which costs a copy a frame), from the next frame on.
@@ -130,17 +134,22 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software);
     bool appendIndices(const int* indices, int count, int vertexCount);
     bool appendVertices(const Vertex* vertices, int count, bool shapeOnly);
-    // Software backends: true when the triangles added since `indexMark`
-    // are all picture copies (left in copies_).
-    bool matchCopies(const Texture& texture, size_t indexMark);
+    // Software backends: the draw just added goes quad by quad, each as a
+    // picture copy where it is one (our own onto the output), as triangles
+    // where not.
+    void drawPictureQuads(const Texture& picture, bool ontoOutput);
+    // False when the output's pixels are out of reach.
+    bool blitOwn(const Texture& picture, const QuadCopy& q);
     void copyQuad(SDL_Texture* texture, const QuadCopy& q);
+    // Where the output may be drawn now: the clip rectangles and the part.
+    PixelBox drawableBox() const;
+    // The design area's pixels when our own copies can reach them.
+    PixelPlane outputPlane() const;
     void flush();
     void startFrame();
     void selectTarget();
     void placeDesignArea();
     void present();
-    // Shows the part frame's region only.
-    void presentPart();
     // The design area's picture inside black bars of the whole output.
     Image withBars(Image picture) const;
     // The innermost clip that has targets; `discard` is set when the draw
@@ -189,13 +198,17 @@ private:
     SDL_Texture* backdrop_ = nullptr;
     bool backdropSaved_ = false;
     std::optional<PixelBox> part_;
+    // Window pixels of the part frames not shown yet.
+    std::vector<PixelRect> unshown_;
     // Per clip depth, sized to the output; kept between frames.
     std::vector<ClipTargets> clipTargets_;
     SDL_Texture* scratch_ = nullptr;
     std::vector<ClipLevel> clips_;
     std::vector<uint32_t> stencilPixels_, contentPixels_, backgroundPixels_;
 
-    std::vector<QuadCopy> copies_;
+    PixelPlane plane_;
+    std::vector<SDL_Vertex> quadVertices_;
+    std::vector<int> quadIndices_;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     SDL_Texture* batchTexture_ = nullptr;

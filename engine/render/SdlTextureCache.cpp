@@ -3,51 +3,88 @@
 #include <SDL.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/res/Texture.h"
 
 namespace eng {
 
+namespace {
+
+// The software renderer blits fastest between matching formats, and every
+// backend takes ARGB8888, so pictures are converted once.
+std::vector<uint32_t> argbPixels(const Image& image) {
+    std::vector<uint32_t> words(size_t(image.width()) * size_t(image.height()));
+    if (!words.empty())
+        SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
+                          image.width() * 4, SDL_PIXELFORMAT_ARGB8888, words.data(), image.width() * 4);
+    return words;
+}
+
+}  // namespace
+
 SdlTextureCache::~SdlTextureCache() {
     for (auto& [id, entry] : entries_)
         if (entry.sdl) SDL_DestroyTexture(entry.sdl);
 }
 
-SDL_Texture* SdlTextureCache::get(const Texture& texture) {
-    if (texture.id() == lastId_) return last_;
+SdlTextureCache::Entry& SdlTextureCache::entry(const Texture& texture) {
+    if (texture.id() == lastId_) return *last_;
     auto it = entries_.find(texture.id());
     if (it == entries_.end()) {
         std::shared_ptr<void>& handle = texture.backendHandle();
         if (!handle) handle = std::make_shared<char>(0);
-        it = entries_.emplace(texture.id(), Entry{upload(texture), handle}).first;
+        Entry e;
+        e.alive = handle;
+        if (keepPixels_) {
+            const Image& image = texture.image();
+            e.width = image.width();
+            e.height = image.height();
+            e.pixels = argbPixels(image);
+            // Held here now; a file's picture can be decoded again.
+            texture.releaseDecodedPixels();
+        }
+        it = entries_.emplace(texture.id(), std::move(e)).first;
     }
     lastId_ = texture.id();
-    last_ = it->second.sdl;
-    return last_;
+    last_ = &it->second;
+    return *last_;
 }
 
-SDL_Texture* SdlTextureCache::upload(const Texture& texture) {
-    const Image& image = texture.image();
-    int w = image.width(), h = image.height();
-    // The software renderer blits fastest between matching formats, and
-    // every backend takes ARGB8888, so pictures are converted once here.
-    SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+SDL_Texture* SdlTextureCache::get(const Texture& texture) {
+    Entry& e = entry(texture);
+    if (!e.tried) upload(texture, e);
+    return e.sdl;
+}
+
+PictureView SdlTextureCache::pixels(const Texture& texture) {
+    Entry& e = entry(texture);
+    if (!keepPixels_) return {};
+    return {e.pixels.data(), e.width, e.height, e.width};
+}
+
+void SdlTextureCache::upload(const Texture& texture, Entry& e) {
+    e.tried = true;
+    std::vector<uint32_t> converted;
+    if (!keepPixels_) {
+        const Image& image = texture.image();
+        e.width = image.width();
+        e.height = image.height();
+        converted = argbPixels(image);
+    }
+    SDL_Texture* sdl =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.width, e.height);
     if (!sdl) {
         std::string name = texture.name().empty() ? "#" + std::to_string(texture.id()) : texture.name();
         log::missingAsset("texture " + name, SDL_GetError());
-        return nullptr;
+        return;
     }
-    std::vector<uint8_t> converted(size_t(w) * size_t(h) * 4);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
-                      converted.data(), w * 4);
-    SDL_UpdateTexture(sdl, nullptr, converted.data(), w * 4);
+    SDL_UpdateTexture(sdl, nullptr, keepPixels_ ? e.pixels.data() : converted.data(), e.width * 4);
     // SDL holds the picture now; a file's picture can be decoded again.
-    texture.releaseDecodedPixels();
+    if (!keepPixels_) texture.releaseDecodedPixels();
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return sdl;
+    e.sdl = sdl;
 }
 
 void SdlTextureCache::sweep() {

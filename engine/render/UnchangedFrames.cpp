@@ -16,8 +16,12 @@ void UnchangedFrames::endFrame() {
     }
     Color4B a = current_.clear(), b = shown_.clear();
     bool sameStart = comparable && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    OutputMapping mapping;
+    PixelBox area;
+    bool inPart = inner_.redrawsInPart(mapping, area);
     size_t shared = sameStart ? sharedHead(current_, shown_) : 0;
-    if (!sameStart || !drawPart(shared)) drawWhole(shared, sameStart && shared >= backdropAt_);
+    if (!sameStart || !inPart || !drawPart(shared, mapping, area))
+        drawWhole(shared, sameStart && shared >= backdropAt_);
     std::swap(current_, shown_);
     shownSize_ = size;
     valid_ = true;
@@ -33,10 +37,8 @@ void UnchangedFrames::drawWhole(size_t shared, bool backdropHolds) {
     backdropAt_ = at;
 }
 
-bool UnchangedFrames::drawPart(size_t shared) {
-    OutputMapping mapping;
-    PixelBox area;
-    if (!inner_.redrawsInPart(mapping, area) || shared < backdropAt_) return false;
+bool UnchangedFrames::drawPart(size_t shared, const OutputMapping& mapping, const PixelBox& area) {
+    if (shared < backdropAt_) return false;
     // More shared than the backdrop holds: a whole frame saves a deeper one.
     size_t deeper = shared;
     while (deeper > backdropAt_ && !current_.cleanBreakBefore(deeper)) --deeper;
@@ -44,7 +46,8 @@ bool UnchangedFrames::drawPart(size_t shared) {
     std::optional<std::vector<PixelBox>> regions =
         changedRegions(current_, shown_, backdropAt_, mapping, area);
     if (!regions) return false;
-    for (const PixelBox& region : *regions) current_.replayPart(inner_, backdropAt_, region);
+    for (const PixelBox& region : *regions) current_.replayPart(inner_, backdropAt_, region, mapping);
+    inner_.showParts();
     ++inPart_;
     return true;
 }

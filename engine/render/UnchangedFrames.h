@@ -60,7 +60,7 @@ private:
 
     void drawWhole(size_t shared, bool backdropHolds);
     // False when the frame is to be drawn whole.
-    bool drawPart(size_t shared);
+    bool drawPart(size_t shared, const OutputMapping& mapping, const PixelBox& area);
 };
 
 }  // namespace eng

@@ -48,8 +48,10 @@ protected:
     }
 };
 
-// Output boxes are y down and carry a margin of 2 pixels.
-TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndWhatTheyWouldCut) {
+// Output boxes are y down and carry a margin of 2 pixels; boxes are joined
+// where their union costs no more than both apart and a region's own pass,
+// counted as 1024 pixels.
+TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndNoMore) {
     struct Case {
         const char* name;
         std::vector<Box> before, now;
@@ -66,18 +68,38 @@ TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndWhatTheyWouldCut) {
          {backdrop, {10, 10, 5, 5}, {80, 80, 5, 5}},
          {backdrop, {10, 11, 5, 5}, {80, 81, 5, 5}},
          std::vector<PixelBox>{{8, 82, 9, 10}, {78, 12, 9, 10}}},
-        {"a picture drawn over the change grows the region",
+        {"a picture drawn over the change is cut as it is",
          {backdrop, {10, 10, 5, 5}, {0, 0, 30, 30}},
          {backdrop, {12, 10, 5, 5}, {0, 0, 30, 30}},
-         std::vector<PixelBox>{{0, 68, 32, 32}}},
+         std::vector<PixelBox>{{8, 83, 11, 9}}},
         {"a plain colour over the change is cut as it is",
          {backdrop, {10, 10, 5, 5}, {0, 0, 30, 30, false}},
          {backdrop, {12, 10, 5, 5}, {0, 0, 30, 30, false}},
          std::vector<PixelBox>{{8, 83, 11, 9}}},
-        {"a change under a picture over most of the frame",
+        {"a change under a picture over most of the frame stays small",
          {backdrop, {10, 10, 5, 5}, {0, 0, 90, 90}},
          {backdrop, {12, 10, 5, 5}, {0, 0, 90, 90}},
+         std::vector<PixelBox>{{8, 83, 11, 9}}},
+        {"a change over most of the frame",
+         {backdrop, {0, 0, 85, 85}},
+         {backdrop, {2, 0, 85, 85}},
          std::nullopt},
+        {"boxes a few pixels apart are one region",
+         {backdrop, {10, 10, 5, 5}, {22, 10, 5, 5}},
+         {backdrop, {10, 11, 5, 5}, {22, 11, 5, 5}},
+         std::vector<PixelBox>{{8, 82, 21, 10}}},
+        {"big boxes further apart are two",
+         {backdrop, {0, 0, 30, 30}, {70, 0, 30, 30}},
+         {backdrop, {0, 1, 30, 30}, {70, 1, 30, 30}},
+         std::vector<PixelBox>{{0, 67, 32, 33}, {68, 67, 32, 33}}},
+        {"a box taken out and another moved, what lies between them kept",
+         {backdrop, {10, 10, 5, 5}, {50, 50, 5, 5}, {80, 80, 5, 5}},
+         {backdrop, {50, 50, 5, 5}, {82, 80, 5, 5}},
+         std::vector<PixelBox>{{8, 83, 9, 9}, {78, 13, 11, 9}}},
+        {"a box put in before another that moved",
+         {backdrop, {50, 50, 5, 5}, {80, 80, 5, 5}},
+         {backdrop, {10, 10, 5, 5}, {50, 50, 5, 5}, {82, 80, 5, 5}},
+         std::vector<PixelBox>{{8, 83, 9, 9}, {78, 13, 11, 9}}},
         {"a box added at the end",
          {backdrop},
          {backdrop, {50, 50, 4, 4}},
@@ -87,6 +109,54 @@ TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndWhatTheyWouldCut) {
         FrameRecord before = frame(c.before), now = frame(c.now);
         // The backdrop is never drawn again, so it is never cut.
         EXPECT_EQ(eng::changedRegions(now, before, 1, kMapping, kArea), c.regions) << c.name;
+    }
+}
+
+// Many small changes far apart: the regions are joined where that adds the
+// fewest pixels, until few enough are left, and still hold every change.
+TEST_F(ChangedRegionTest, ManyScatteredChangesAreJoinedIntoFewRegions) {
+    const eng::OutputMapping wide{{1.f, 1.f}, 1000.f};
+    std::vector<Box> before{{0, 0, 1000, 1000}}, now{{0, 0, 1000, 1000}};
+    for (int i = 0; i < 25; ++i) {
+        float x = 2.f + 200.f * float(i % 5), y = 2.f + 200.f * float(i / 5);
+        before.push_back({x, y, 2, 2});
+        now.push_back({x + 1.f, y, 2, 2});
+    }
+    std::optional<std::vector<PixelBox>> regions =
+        eng::changedRegions(frame(now), frame(before), 1, wide, {0, 0, 1000, 1000});
+    ASSERT_TRUE(regions);
+    EXPECT_EQ(regions->size(), 16u);
+    for (size_t i = 1; i < now.size(); ++i) {
+        PixelBox changed{int(now[i].x) - 3, 1000 - int(now[i].y) - 4, 7, 6};
+        bool held = false;
+        for (const PixelBox& r : *regions) held |= r.contains(changed);
+        EXPECT_TRUE(held) << "change " << i;
+    }
+}
+
+// A backend that snaps pictures to whole pixels draws a picture moved less
+// than that alike, so nothing needs redrawing; anything else still does.
+TEST_F(ChangedRegionTest, APictureMovedWithinItsRoundingIsNoChangeWhenPicturesSnap) {
+    struct Case {
+        const char* name;
+        Box before, now;
+        bool snaps;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"moved a fifth of a pixel", {10, 10, 5, 5}, {10.2f, 10.1f, 5, 5}, true, false},
+        {"grown a fifth of a pixel", {10, 10, 5, 5}, {10, 10, 5.2f, 5.2f}, true, false},
+        {"moved across a pixel centre", {10, 10, 5, 5}, {10.6f, 10, 5, 5}, true, true},
+        {"a backend that does not snap", {10, 10, 5, 5}, {10.2f, 10, 5, 5}, false, true},
+        {"a plain colour", {10, 10, 5, 5, false}, {10.2f, 10, 5, 5, false}, true, true},
+    };
+    for (const Case& c : cases) {
+        eng::OutputMapping mapping = kMapping;
+        mapping.snapsPictures = c.snaps;
+        FrameRecord before = frame({{0, 0, 100, 100}, c.before}), now = frame({{0, 0, 100, 100}, c.now});
+        std::optional<std::vector<PixelBox>> regions = eng::changedRegions(now, before, 1, mapping, kArea);
+        ASSERT_TRUE(regions) << c.name;
+        EXPECT_EQ(!regions->empty(), c.marked) << c.name;
     }
 }
 

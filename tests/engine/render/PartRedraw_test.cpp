@@ -37,6 +37,11 @@ protected:
         backdrop->setScale(7.f);
         scene->addChild(backdrop);
         scene->addChild(mover);
+        // A turned picture under a parent scaled unevenly is skewed.
+        squash->setScale(2.1f, 0.7f);
+        squash->setPosition({200.f, 900.f});
+        squash->addChild(leaning);
+        scene->addChild(squash);
         cover->setPosition({500.f, 500.f});
         cover->setScale(3.3f);
         scene->addChild(cover);
@@ -64,9 +69,11 @@ protected:
     eng::RefPtr<eng::Sprite> backdrop = eng::Sprite::createWithTexture(noisyTexture(97, 173));
     eng::RefPtr<eng::Sprite> mover = eng::Sprite::createWithTexture(noisyTexture(13, 17));
     eng::RefPtr<eng::Sprite> cover = eng::Sprite::createWithTexture(noisyTexture(31, 29));
+    eng::RefPtr<eng::Node> squash = eng::Node::create();
+    eng::RefPtr<eng::Sprite> leaning = eng::Sprite::createWithTexture(noisyTexture(23, 19));
 };
 
-TEST_F(PartRedrawTest, MovingTurningAndFadingPicturesLookAsInAWholeRedraw) {
+TEST_F(PartRedrawTest, MovingTurningSkewedMirroredAndFadingPicturesLookAsInAWholeRedraw) {
     struct Case {
         const char* name;
         std::function<void(eng::Sprite&, int)> step;
@@ -75,6 +82,11 @@ TEST_F(PartRedrawTest, MovingTurningAndFadingPicturesLookAsInAWholeRedraw) {
         {"moved by fractions of a pixel, in and out under a scaled picture",
          [](eng::Sprite& s, int i) {
              s.setPosition({300.f + 7.3f * float(i), 420.f + 3.1f * float(i)});
+         }},
+        {"crept by hundredths of a pixel, scaled by a fraction",
+         [](eng::Sprite& s, int i) {
+             s.setScale(1.37f);
+             s.setPosition({330.f + 0.07f * float(i), 455.f - 0.05f * float(i)});
          }},
         {"scaled up and down",
          [](eng::Sprite& s, int i) {
@@ -91,12 +103,24 @@ TEST_F(PartRedrawTest, MovingTurningAndFadingPicturesLookAsInAWholeRedraw) {
              s.setRotation(0.f);
              s.setOpacity(uint8_t(255 - 20 * i));
          }},
+        {"mirrored and moved by fractions",
+         [](eng::Sprite& s, int i) {
+             s.setOpacity(255);
+             s.setFlippedX(true);
+             s.setScale(1.7f);
+             s.setPosition({250.f + 5.7f * float(i), 700.f - 2.3f * float(i)});
+         }},
+        {"skewed, turning under a scaled picture",
+         [this](eng::Sprite&, int i) {
+             leaning->setRotation(17.f + 13.f * float(i));
+             leaning->setPosition({140.f + 4.4f * float(i), -520.f});
+         }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(differingFrames(12, [&](int i) { c.step(*mover, i); }), 0) << c.name;
     }
     // Most frames changed only a small part of the output.
-    EXPECT_GT(unchanged.framesInPart(), 24u);
+    EXPECT_GT(unchanged.framesInPart(), 40u);
 }
 
 }  // namespace
