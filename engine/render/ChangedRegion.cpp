@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/render/TileDamage.h"
+
 namespace eng {
 
 namespace {
@@ -12,6 +14,11 @@ constexpr int64_t kMostPercent = 70;
 // Each region replays the frame's commands once; past this many, the
 // regions closest to each other are joined.
 constexpr size_t kMostRegions = 16;
+
+// Side of the damage tiles, in output pixels.
+constexpr int kTile = 16;
+// Backends round boxes and turned pictures' outlines by a pixel or so.
+constexpr int kRoundingMargin = 2;
 
 int64_t areaOf(const PixelBox& b) { return int64_t(b.w) * b.h; }
 
@@ -24,27 +31,26 @@ bool worthJoining(const PixelBox& a, const PixelBox& b) {
     return areaOf(a.unite(b)) <= areaOf(a) + areaOf(b) + kRegionCost;
 }
 
-// Marks the boxes of commands [from, to), piece by piece, pieces close
-// together as one; false for a command that is not a plain drawing, whose
-// change reaches further than its box.
+// Marks the tiles that commands [from, to) may draw on, triangle by
+// triangle (piece by piece where their corners are not known); false for a
+// command that is not a plain drawing, whose change reaches further than
+// its box.
 bool markChanged(const FrameRecord& record, size_t from, size_t to, const OutputMapping& mapping,
-                 const PixelBox& area, std::vector<PixelBox>& regions) {
+                 const PixelBox& area, std::vector<PixelBox>& boxes) {
+    thread_local std::vector<Vec2> corners;
     thread_local std::vector<PixelBox> pieces;
     for (size_t i = from; i < to; ++i) {
         if (!record.drawsOnPicture(i)) return false;
+        corners.clear();
+        if (record.outputTriangles(i, mapping, corners) &&
+            markTriangles(corners, area, kTile, kRoundingMargin, boxes))
+            continue;
         pieces.clear();
         record.pieceBounds(i, mapping, pieces);
-        PixelBox joined;
         for (const PixelBox& piece : pieces) {
             PixelBox box = piece.intersect(area);
-            if (box.empty()) continue;
-            if (!joined.empty() && !worthJoining(joined, box)) {
-                regions.push_back(joined);
-                joined = {};
-            }
-            joined = joined.unite(box);
+            if (!box.empty()) boxes.push_back(box);
         }
-        if (!joined.empty()) regions.push_back(joined);
     }
     return true;
 }
@@ -53,7 +59,7 @@ bool markChanged(const FrameRecord& record, size_t from, size_t to, const Output
 // pixel that no other command touches sees the same drawings in both. A
 // command one frame lacks is found again within a few commands.
 bool markDifferences(const FrameRecord& now, const FrameRecord& before, size_t first, const OutputMapping& m,
-                     const PixelBox& area, std::vector<PixelBox>& regions) {
+                     const PixelBox& area, std::vector<PixelBox>& boxes) {
     constexpr size_t kLookAhead = 16;
     size_t n = now.size(), b = before.size(), i = first, j = first;
     while (i < n && j < b) {
@@ -67,14 +73,14 @@ bool markDifferences(const FrameRecord& now, const FrameRecord& before, size_t f
             if (i + k < n && now.drawnAlike(i + k, before, j, m)) addedNow = k;
             if (!addedNow && j + k < b && now.drawnAlike(i, before, j + k, m)) goneBefore = k;
         }
-        if (!goneBefore && !markChanged(now, i, i + std::max<size_t>(addedNow, 1), m, area, regions))
+        if (!goneBefore && !markChanged(now, i, i + std::max<size_t>(addedNow, 1), m, area, boxes))
             return false;
-        if (!addedNow && !markChanged(before, j, j + std::max<size_t>(goneBefore, 1), m, area, regions))
+        if (!addedNow && !markChanged(before, j, j + std::max<size_t>(goneBefore, 1), m, area, boxes))
             return false;
         i += goneBefore ? 0 : std::max<size_t>(addedNow, 1);
         j += addedNow ? 0 : std::max<size_t>(goneBefore, 1);
     }
-    return markChanged(now, i, n, m, area, regions) && markChanged(before, j, b, m, area, regions);
+    return markChanged(now, i, n, m, area, boxes) && markChanged(before, j, b, m, area, boxes);
 }
 
 void joinWorthwhile(std::vector<PixelBox>& regions) {
@@ -125,8 +131,10 @@ std::optional<std::vector<PixelBox>> changedRegions(const FrameRecord& now, cons
                                                     size_t first, const OutputMapping& mapping,
                                                     const PixelBox& area) {
     if (first > now.size() || first > before.size()) return std::nullopt;
-    std::vector<PixelBox> regions;
-    if (!markDifferences(now, before, first, mapping, area, regions)) return std::nullopt;
+    thread_local std::vector<PixelBox> boxes;
+    boxes.clear();
+    if (!markDifferences(now, before, first, mapping, area, boxes)) return std::nullopt;
+    std::vector<PixelBox> regions = tiledCover(boxes, area, kTile);
     joinWorthwhile(regions);
     while (regions.size() > kMostRegions) {
         joinCheapest(regions);

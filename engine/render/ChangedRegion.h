@@ -1,7 +1,8 @@
 // Where two frames' pictures can differ, for redrawing only there: the
 // commands of one frame that the other lacks, or has with other values,
-// mark their boxes; boxes are joined where one pass over the commands for
-// both costs less than two (they overlap much, or lie close). A
+// mark their boxes on a grid of small tiles; the marked tiles make a few
+// rectangles, joined further where one pass over the commands for both
+// costs less than two (they overlap much, or lie close). A
 // backend that redraws in part draws a command cut by a region exactly as
 // the whole command there, so regions stay as tight as the change.
 // Required for: UnchangedFrames.

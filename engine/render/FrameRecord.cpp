@@ -216,6 +216,18 @@ void FrameRecord::pieceBounds(size_t i, const OutputMapping& m, std::vector<Pixe
     }
 }
 
+bool FrameRecord::outputTriangles(size_t i, const OutputMapping& m, std::vector<Vec2>& out) const {
+    const Command& c = commands_[i];
+    if (c.kind != Kind::Triangles || c.indexCount % 3 != 0) return false;
+    for (uint32_t j = 0; j < c.indexCount; ++j) {
+        int index = indices_[c.firstIndex + j];
+        if (index < 0 || uint32_t(index) >= c.vertexCount) return false;
+        Vec2 p = vertices_[c.firstVertex + uint32_t(index)].pos;
+        out.push_back({p.x * m.scale.x, m.flipY - p.y * m.scale.y});
+    }
+    return true;
+}
+
 bool FrameRecord::operator==(const FrameRecord& other) const {
     if (!sameColor(clear_, other.clear_) || commands_.size() != other.commands_.size() ||
         vertices_.size() != other.vertices_.size() || indices_.size() != other.indices_.size())

@@ -57,6 +57,10 @@ public:
     // The same, piece by piece (each picture or triangle of the command),
     // added to `out`: tighter for a command of pieces spread apart.
     void pieceBounds(size_t i, const OutputMapping& mapping, std::vector<PixelBox>& out) const;
+    // Command `i`'s triangles in output pixels, three corners each, added
+    // to `out`; false (and `out` partly filled) for a command that is not
+    // triangles or whose indices leave its vertices.
+    bool outputTriangles(size_t i, const OutputMapping& mapping, std::vector<Vec2>& out) const;
 
 private:
     enum class Kind : uint8_t { Triangles, BeginStencil, BeginClipContent, EndClip };

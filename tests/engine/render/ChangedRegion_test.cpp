@@ -48,7 +48,8 @@ protected:
     }
 };
 
-// Output boxes are y down and carry a margin of 2 pixels; boxes are joined
+// Output boxes are y down, listed top to bottom, and carry a margin of 2
+// pixels; boxes are joined
 // where their union costs no more than both apart and a region's own pass,
 // counted as 1024 pixels.
 TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndNoMore) {
@@ -67,7 +68,7 @@ TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndNoMore) {
         {"two boxes far apart changed",
          {backdrop, {10, 10, 5, 5}, {80, 80, 5, 5}},
          {backdrop, {10, 11, 5, 5}, {80, 81, 5, 5}},
-         std::vector<PixelBox>{{8, 82, 9, 10}, {78, 12, 9, 10}}},
+         std::vector<PixelBox>{{78, 12, 9, 10}, {8, 82, 9, 10}}},
         {"a picture drawn over the change is cut as it is",
          {backdrop, {10, 10, 5, 5}, {0, 0, 30, 30}},
          {backdrop, {12, 10, 5, 5}, {0, 0, 30, 30}},
@@ -95,11 +96,11 @@ TEST_F(ChangedRegionTest, RegionsCoverWhatChangedAndNoMore) {
         {"a box taken out and another moved, what lies between them kept",
          {backdrop, {10, 10, 5, 5}, {50, 50, 5, 5}, {80, 80, 5, 5}},
          {backdrop, {50, 50, 5, 5}, {82, 80, 5, 5}},
-         std::vector<PixelBox>{{8, 83, 9, 9}, {78, 13, 11, 9}}},
+         std::vector<PixelBox>{{78, 13, 11, 9}, {8, 83, 9, 9}}},
         {"a box put in before another that moved",
          {backdrop, {50, 50, 5, 5}, {80, 80, 5, 5}},
          {backdrop, {10, 10, 5, 5}, {50, 50, 5, 5}, {82, 80, 5, 5}},
-         std::vector<PixelBox>{{8, 83, 9, 9}, {78, 13, 11, 9}}},
+         std::vector<PixelBox>{{78, 13, 11, 9}, {8, 83, 9, 9}}},
         {"a box added at the end",
          {backdrop},
          {backdrop, {50, 50, 4, 4}},
