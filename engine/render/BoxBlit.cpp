@@ -24,17 +24,29 @@ struct Lookup {
 };
 
 template <bool Additive, bool Tinted>
+void blendTexel(uint32_t texel, Color4B tint, uint32_t& to) {
+    // Nothing of a clear texel shows, whatever its tint or blend.
+    if (texel >> 24 == 0) return;
+    if (Tinted) texel = blend::tinted(texel, tint);
+    to = Additive ? blend::added(texel, to) : blend::over(texel, to);
+}
+
+// `straight`: the columns' texels follow one another (drawn at 1:1, not
+// mirrored), so a row reads its texels in order without the lookup.
+template <bool Additive, bool Tinted>
 void blendRows(const PictureView& picture, const PixelBox& s, const PixelBox& drawn, const Lookup& at,
-               Color4B tint, PixelPlane& out) {
+               bool straight, Color4B tint, PixelPlane& out) {
     const std::vector<int>& rows = at.rows;
     const std::vector<int>& columns = at.columns;
     for (int y = 0; y < drawn.h; ++y) {
         const uint32_t* from = picture.pixels + size_t(s.y + rows[size_t(y)]) * size_t(picture.pitch) + s.x;
         uint32_t* to = out.pixels + size_t(drawn.y + y) * size_t(out.pitch) + drawn.x;
-        for (int x = 0; x < drawn.w; ++x) {
-            uint32_t texel = from[columns[size_t(x)]];
-            if (Tinted) texel = blend::tinted(texel, tint);
-            to[x] = Additive ? blend::added(texel, to[x]) : blend::over(texel, to[x]);
+        if (straight) {
+            const uint32_t* texels = from + columns[0];
+            for (int x = 0; x < drawn.w; ++x) blendTexel<Additive, Tinted>(texels[x], tint, to[x]);
+        } else {
+            for (int x = 0; x < drawn.w; ++x)
+                blendTexel<Additive, Tinted>(from[columns[size_t(x)]], tint, to[x]);
         }
     }
 }
@@ -60,10 +72,13 @@ void blitBox(const PictureView& picture, const BoxCopy& c, PixelPlane& out, cons
     texelsAlong(box.x, box.w, s.w, c.mirrorX, drawn.x, drawn.w, at.columns);
     texelsAlong(box.y, box.h, s.h, c.mirrorY, drawn.y, drawn.h, at.rows);
     bool tinted = !(c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255 && c.tint.a == 255);
+    bool straight = box.w == s.w && !c.mirrorX;
     if (c.blend == BlendMode::Additive)
-        (tinted ? blendRows<true, true> : blendRows<true, false>)(picture, s, drawn, at, c.tint, out);
+        (tinted ? blendRows<true, true> : blendRows<true, false>)(picture, s, drawn, at, straight, c.tint,
+                                                                  out);
     else
-        (tinted ? blendRows<false, true> : blendRows<false, false>)(picture, s, drawn, at, c.tint, out);
+        (tinted ? blendRows<false, true> : blendRows<false, false>)(picture, s, drawn, at, straight, c.tint,
+                                                                    out);
 }
 
 }  // namespace eng

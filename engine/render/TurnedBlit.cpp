@@ -21,6 +21,19 @@ PixelBox spanned(const TurnedCopy& c, const PixelBox& limit) {
     return PixelBox{left, top, right - left, bottom - top};
 }
 
+// Narrows the row's pixels [from, to) to those where a * (x + 0.5 - origin)
+// + b may lie in [0, 1), with two pixels to spare on each side against
+// rounding: the per-pixel test still decides, so the same pixels are drawn.
+void narrowRow(double a, double b, double origin, int& from, int& to) {
+    if (a == 0.0) return;
+    double x0 = -b / a + origin - 0.5, x1 = (1.0 - b) / a + origin - 0.5;
+    if (x0 > x1) std::swap(x0, x1);
+    double lo = std::clamp(std::floor(x0) - 2.0, double(from), double(to));
+    double hi = std::clamp(std::ceil(x1) + 2.0, double(from), double(to));
+    from = int(lo);
+    to = std::max(from, int(hi));
+}
+
 }  // namespace
 
 void blitTurned(const PictureView& picture, const TurnedCopy& c, PixelPlane& out, const PixelBox& clip) {
@@ -41,12 +54,17 @@ void blitTurned(const PictureView& picture, const TurnedCopy& c, PixelPlane& out
         double dy = double(y) + 0.5 - c.originY;
         double uRow = uy * dy, vRow = vy * dy;
         uint32_t* to = out.pixels + size_t(y) * size_t(out.pitch);
-        for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
+        int from = drawn.x, end = drawn.x + drawn.w;
+        narrowRow(ux, uRow, c.originX, from, end);
+        narrowRow(vx, vRow, c.originX, from, end);
+        for (int x = from; x < end; ++x) {
             double dx = double(x) + 0.5 - c.originX;
             double u = ux * dx + uRow, v = vx * dx + vRow;
             if (!(u >= 0.0 && u < 1.0 && v >= 0.0 && v < 1.0)) continue;
             int tx = std::min(int(u * s.w), s.w - 1), ty = std::min(int(v * s.h), s.h - 1);
             uint32_t texel = picture.pixels[size_t(s.y + ty) * size_t(picture.pitch) + size_t(s.x + tx)];
+            // Nothing of a clear texel shows, whatever its tint or blend.
+            if (texel >> 24 == 0) continue;
             if (tinted) texel = blend::tinted(texel, c.tint);
             to[x] = additive ? blend::added(texel, to[x]) : blend::over(texel, to[x]);
         }
