@@ -93,6 +93,42 @@ TEST(TurnedBlit, ACutCopyGivesTheWholeCopysPixelsInsideTheCut) {
     }
 }
 
+// At any turn, steep or nearly along an axis, and for rectangles thinner
+// than a pixel: a pixel is drawn when its centre lies inside, not when it
+// lies outside (centres on an edge may go either way).
+TEST(TurnedBlit, DrawsThePixelsWhoseCentresLieInside) {
+    struct Case {
+        int w, h;
+        double cx, cy, scale, degrees;
+    };
+    const Case cases[] = {
+        {9, 5, 30.2, 31.7, 3.1, 0.0},   {9, 5, 30.2, 31.7, 3.1, 0.0004}, {9, 5, 30.2, 31.7, 3.1, 17.0},
+        {9, 5, 30.2, 31.7, 3.1, 45.0},  {9, 5, 30.2, 31.7, 3.1, 89.999}, {9, 5, 30.2, 31.7, 3.1, 90.0},
+        {9, 5, 30.2, 31.7, 3.1, 133.0}, {9, 5, 30.2, 31.7, 3.1, -179.9}, {1, 40, 32.0, 32.0, 0.6, 31.0},
+        {40, 1, 32.0, 32.0, 0.4, -8.0}, {3, 3, 0.5, 63.5, 9.0, 60.0},
+    };
+    for (const Case& k : cases) {
+        Picture p(k.w, k.h);
+        TurnedCopy c = turned(p, k.cx, k.cy, k.scale, k.degrees);
+        Output out;
+        eng::PixelPlane plane = out.plane();
+        eng::blitTurned(p.view(), c, plane, {0, 0, 64, 64});
+        double det = c.rowX * c.columnY - c.rowY * c.columnX;
+        int wrong = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                double px = x + 0.5 - c.originX, py = y + 0.5 - c.originY;
+                double u = (px * c.columnY - py * c.columnX) / det, v = (c.rowX * py - c.rowY * px) / det;
+                constexpr double kEdge = 1e-6;
+                bool inside = u > kEdge && u < 1 - kEdge && v > kEdge && v < 1 - kEdge;
+                bool outside = u < -kEdge || u > 1 + kEdge || v < -kEdge || v > 1 + kEdge;
+                bool drawn = out.at(x, y) != kBackground;
+                wrong += (inside && !drawn) || (outside && drawn);
+            }
+        EXPECT_EQ(wrong, 0) << k.w << "x" << k.h << " turned " << k.degrees;
+    }
+}
+
 TEST(TurnedBlit, FlatOrOutsideOrNotFiniteDrawsNothing) {
     Picture p(4, 4);
     TurnedCopy flat = turned(p, 20, 20, 2, 30);
