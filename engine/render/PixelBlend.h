@@ -31,6 +31,9 @@ inline uint32_t div255(uint32_t v) {
 inline uint32_t channel(uint32_t word, int shift) { return (word >> shift) & 0xffu; }
 
 inline uint32_t tinted(uint32_t texel, Color4B tint) {
+    // A fade alone leaves the colours as they are (div255(c * 255) == c).
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255)
+        return div255(channel(texel, 24) * tint.a) << 24 | (texel & 0xffffffu);
     return div255(channel(texel, 24) * tint.a) << 24 | div255(channel(texel, 16) * tint.r) << 16 |
            div255(channel(texel, 8) * tint.g) << 8 | div255(channel(texel, 0) * tint.b);
 }
