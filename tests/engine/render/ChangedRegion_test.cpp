@@ -161,6 +161,40 @@ TEST_F(ChangedRegionTest, APictureMovedWithinItsRoundingIsNoChangeWhenPicturesSn
     }
 }
 
+// A thin picture lying across the frame diagonally marks the tiles it
+// crosses: far less than its bounding box (which would take a whole
+// frame), and still every pixel of it.
+TEST_F(ChangedRegionTest, ATurnedPictureMarksTheTilesItCrossesOnly) {
+    const eng::OutputMapping wide{{1.f, 1.f}, 1000.f};
+    auto diagonal = [&](float shift) {
+        FrameRecord r;
+        r.begin({0, 0, 0, 255});
+        add(r, {0.f, 0.f, 1000.f, 1000.f});
+        const eng::Color4B white{255, 255, 255, 255};
+        eng::Vertex v[4] = {{{12.f + shift, 8.f}, white, {0.f, 1.f}},
+                            {{992.f + shift, 988.f}, white, {1.f, 1.f}},
+                            {{988.f + shift, 992.f}, white, {1.f, 0.f}},
+                            {{8.f + shift, 12.f}, white, {0.f, 0.f}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        r.addTriangles(texture.get(), v, 4, indices, 6, eng::BlendMode::Alpha);
+        return r;
+    };
+    std::optional<std::vector<PixelBox>> regions =
+        eng::changedRegions(diagonal(1.f), diagonal(0.f), 1, wide, {0, 0, 1000, 1000});
+    ASSERT_TRUE(regions);
+    int64_t covered = 0;
+    for (const PixelBox& r : *regions) covered += int64_t(r.w) * r.h;
+    EXPECT_LT(covered, 984 * 984 / 5);
+    // Pixels along the picture's middle line, before and after the move (y down).
+    for (int k = 10; k <= 990; ++k)
+        for (int dx : {0, 1}) {
+            PixelBox pixel{k + dx, 1000 - k - 1, 1, 1};
+            bool held = false;
+            for (const PixelBox& r : *regions) held |= r.contains(pixel);
+            EXPECT_TRUE(held) << "pixel " << pixel.x << "," << pixel.y;
+        }
+}
+
 TEST_F(ChangedRegionTest, AChangedStencilTakesAWholeFrame) {
     FrameRecord before = frame({{10, 10, 5, 5}}, true), now = before;
     now.begin({0, 0, 0, 255});
