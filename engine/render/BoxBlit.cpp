@@ -1,5 +1,6 @@
 #include "engine/render/BoxBlit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -43,7 +44,14 @@ void blendRows(const PictureView& picture, const PixelBox& s, const PixelBox& dr
         uint32_t* to = out.pixels + size_t(drawn.y + y) * size_t(out.pitch) + drawn.x;
         if (straight) {
             const uint32_t* texels = from + columns[0];
-            for (int x = 0; x < drawn.w; ++x) blendTexel<Additive, Tinted>(texels[x], tint, to[x]);
+            int first = 0, end = drawn.w;
+            if (picture.ink) {
+                // Texel x of the row is picture column s.x + columns[0] + x.
+                const RowInk& ink = picture.ink[s.y + rows[size_t(y)]];
+                first = std::max(first, ink.first - s.x - columns[0]);
+                end = std::min(end, ink.end - s.x - columns[0]);
+            }
+            for (int x = first; x < end; ++x) blendTexel<Additive, Tinted>(texels[x], tint, to[x]);
         } else {
             for (int x = 0; x < drawn.w; ++x)
                 blendTexel<Additive, Tinted>(from[columns[size_t(x)]], tint, to[x]);

@@ -6,16 +6,24 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Color.h"
 
 namespace eng {
 
-// `pitch` words from one row to the next.
+// Where a picture row's ink lies: its texels outside [first, end) are all
+// clear (first == end for a clear row), so a copy need not read them.
+struct RowInk {
+    int first = 0, end = 0;
+};
+
+// `pitch` words from one row to the next; `ink`, when known, one entry a row.
 template <typename Word>
 struct Pixels {
     Word* pixels = nullptr;
     int width = 0, height = 0, pitch = 0;
+    const RowInk* ink = nullptr;
 };
 using PixelPlane = Pixels<uint32_t>;
 using PictureView = Pixels<const uint32_t>;
@@ -61,5 +69,18 @@ inline uint32_t added(uint32_t src, uint32_t dst) {
 }
 
 }  // namespace blend
+
+// The ink of each of the picture's rows.
+inline std::vector<RowInk> rowInk(const Pixels<const uint32_t>& p) {
+    std::vector<RowInk> rows(size_t(std::max(p.height, 0)));
+    for (int y = 0; y < p.height; ++y) {
+        const uint32_t* row = p.pixels + size_t(y) * size_t(p.pitch);
+        int first = 0, end = p.width;
+        while (first < end && row[first] >> 24 == 0) ++first;
+        while (end > first && row[end - 1] >> 24 == 0) --end;
+        rows[size_t(y)] = {first, end};
+    }
+    return rows;
+}
 
 }  // namespace eng

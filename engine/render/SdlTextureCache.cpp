@@ -41,6 +41,7 @@ SdlTextureCache::Entry& SdlTextureCache::entry(const Texture& texture) {
             e.width = image.width();
             e.height = image.height();
             e.pixels = argbPixels(image);
+            e.ink = rowInk({e.pixels.data(), e.width, e.height, e.width});
             // Held here now; a file's picture can be decoded again.
             texture.releaseDecodedPixels();
         }
@@ -60,7 +61,7 @@ SDL_Texture* SdlTextureCache::get(const Texture& texture) {
 PictureView SdlTextureCache::pixels(const Texture& texture) {
     Entry& e = entry(texture);
     if (!keepPixels_) return {};
-    return {e.pixels.data(), e.width, e.height, e.width};
+    return {e.pixels.data(), e.width, e.height, e.width, e.ink.data()};
 }
 
 void SdlTextureCache::upload(const Texture& texture, Entry& e) {

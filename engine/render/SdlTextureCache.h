@@ -44,6 +44,7 @@ private:
         SDL_Texture* sdl = nullptr;
         bool tried = false;  // SDL was asked for the texture
         std::vector<uint32_t> pixels;
+        std::vector<RowInk> ink;
         int width = 0, height = 0;
         // Expires with the engine texture (its backend handle).
         std::weak_ptr<void> alive;

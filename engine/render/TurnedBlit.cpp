@@ -62,6 +62,10 @@ void blitTurned(const PictureView& picture, const TurnedCopy& c, PixelPlane& out
             double u = ux * dx + uRow, v = vx * dx + vRow;
             if (!(u >= 0.0 && u < 1.0 && v >= 0.0 && v < 1.0)) continue;
             int tx = std::min(int(u * s.w), s.w - 1), ty = std::min(int(v * s.h), s.h - 1);
+            if (picture.ink) {
+                const RowInk& ink = picture.ink[s.y + ty];
+                if (s.x + tx < ink.first || s.x + tx >= ink.end) continue;
+            }
             uint32_t texel = picture.pixels[size_t(s.y + ty) * size_t(picture.pitch) + size_t(s.x + tx)];
             // Nothing of a clear texel shows, whatever its tint or blend.
             if (texel >> 24 == 0) continue;

@@ -189,6 +189,33 @@ TEST(BoxBlit, ACutCopyGivesTheWholeCopysPixelsInsideTheCut) {
     }
 }
 
+// A picture that says where its rows' ink lies draws the same pixels as one
+// that does not, at 1:1 and scaled, whole, cut from a sheet and clipped.
+TEST(BoxBlit, KnowingWhereTheInkLiesChangesNoPixel) {
+    Picture p(12, 9);
+    // Ragged clear margins, a clear row and a clear texel inside the ink.
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+            if (x < y % 4 || x >= p.w - (y * 5) % 3 || y == 4 || (x == 6 && y == 2))
+                p.words[size_t(y * p.w + x)] &= 0x00ffffffu;
+    eng::PictureView plain = p.view();
+    std::vector<eng::RowInk> ink = eng::rowInk(plain);
+    eng::PictureView inked = plain;
+    inked.ink = ink.data();
+    BoxCopy sheet = copyOf(p, 20.f, 3.f, 7.f, 6.f);
+    sheet.source = {3, 2, 7, 6};
+    const BoxCopy copies[] = {copyOf(p, 2.f, 1.f, 12.f, 9.f), copyOf(p, -4.f, 30.f, 12.f, 9.f),
+                              copyOf(p, 30.3f, 10.6f, 29.f, 17.2f), sheet};
+    for (const PixelBox& clip : {PixelBox{0, 0, 64, 40}, PixelBox{5, 2, 4, 30}})
+        for (size_t k = 0; k < std::size(copies); ++k) {
+            Output a(64, 40, 0xff204060u), b(64, 40, 0xff204060u);
+            eng::PixelPlane pa = a.plane(), pb = b.plane();
+            eng::blitBox(plain, copies[k], pa, clip);
+            eng::blitBox(inked, copies[k], pb, clip);
+            EXPECT_EQ(a.words, b.words) << "copy " << k << " clip " << clip.x;
+        }
+}
+
 TEST(BoxBlit, ASourceOutsideThePictureDrawsNothing) {
     Picture p(4, 4);
     const PixelBox sources[] = {{-1, 0, 2, 2}, {3, 3, 2, 1}, {0, 0, 0, 4}, {0, 0, 5, 4}};

@@ -129,6 +129,31 @@ TEST(TurnedBlit, DrawsThePixelsWhoseCentresLieInside) {
     }
 }
 
+// A picture that says where its rows' ink lies draws the same pixels as one
+// that does not, whole and cut from a sheet.
+TEST(TurnedBlit, KnowingWhereTheInkLiesChangesNoPixel) {
+    Picture p(10, 8);
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+            if (x < (y * 3) % 4 || x >= p.w - y % 3 || y == 5 || (x == 5 && y == 1))
+                p.words[size_t(y * p.w + x)] &= 0x00ffffffu;
+    eng::PictureView plain = p.view();
+    std::vector<eng::RowInk> ink = eng::rowInk(plain);
+    eng::PictureView inked = plain;
+    inked.ink = ink.data();
+    TurnedCopy sheet = turned(p, 40.0, 22.0, 2.3, -37.0);
+    sheet.source = {2, 1, 6, 6};
+    const TurnedCopy copies[] = {turned(p, 30.2, 31.7, 3.1, 17.0), turned(p, 20.0, 40.0, 1.7, 100.0), sheet};
+    for (size_t k = 0; k < std::size(copies); ++k) {
+        Output a, b;
+        eng::PixelPlane pa = a.plane(), pb = b.plane();
+        eng::blitTurned(plain, copies[k], pa, {0, 0, 64, 64});
+        eng::blitTurned(inked, copies[k], pb, {0, 0, 64, 64});
+        EXPECT_EQ(a.words, b.words) << "copy " << k;
+        EXPECT_NE(a.words, Output().words) << "copy " << k;
+    }
+}
+
 TEST(TurnedBlit, FlatOrOutsideOrNotFiniteDrawsNothing) {
     Picture p(4, 4);
     TurnedCopy flat = turned(p, 20, 20, 2, 30);
