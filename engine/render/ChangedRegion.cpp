@@ -17,8 +17,6 @@ constexpr size_t kMostRegions = 16;
 
 // Side of the damage tiles, in output pixels.
 constexpr int kTile = 16;
-// Backends round boxes and turned pictures' outlines by a pixel or so.
-constexpr int kRoundingMargin = 2;
 
 int64_t areaOf(const PixelBox& b) { return int64_t(b.w) * b.h; }
 

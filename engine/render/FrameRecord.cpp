@@ -37,10 +37,8 @@ struct Extent {
         constexpr float kFar = float(1 << 22);
         if (!(minX > -kFar && maxX < kFar && minY > -kFar && maxY < kFar))
             return {-(1 << 22), -(1 << 22), 1 << 23, 1 << 23};
-        // Backends round boxes and turned pictures' outlines by a pixel or so.
-        constexpr int kMargin = 2;
-        int x0 = int(std::floor(minX)) - kMargin, y0 = int(std::floor(minY)) - kMargin;
-        int x1 = int(std::ceil(maxX)) + kMargin, y1 = int(std::ceil(maxY)) + kMargin;
+        int x0 = int(std::floor(minX)) - kRoundingMargin, y0 = int(std::floor(minY)) - kRoundingMargin;
+        int x1 = int(std::ceil(maxX)) + kRoundingMargin, y1 = int(std::ceil(maxY)) + kRoundingMargin;
         return {x0, y0, x1 - x0, y1 - y0};
     }
 };
@@ -147,15 +145,12 @@ bool FrameRecord::straightPictures(size_t i, const OutputMapping& m) const {
     const Vertex* v = vertices_.data() + c.firstVertex;
     const int* index = indices_.data() + c.firstIndex;
     for (uint32_t q = 0; q + 6 <= c.indexCount; q += 6) {
-        float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+        Extent extent;
         for (uint32_t e = q; e < q + 6; ++e) {
             if (index[e] < 0 || uint32_t(index[e]) >= c.vertexCount) return false;
             const Vertex& p = v[index[e]];
+            extent.add(p.pos, m);
             float x = p.pos.x * m.scale.x, y = m.flipY - p.pos.y * m.scale.y;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
             // Texture rows along x, columns along y: corners sharing a texture
             // coordinate share that output coordinate, and no others do.
             for (uint32_t f = q; f < q + 6; ++f) {
@@ -165,7 +160,7 @@ bool FrameRecord::straightPictures(size_t i, const OutputMapping& m) const {
             }
         }
         // Far from a sliver, which a backend may take for no picture.
-        if (!(maxX - minX >= 0.5f && maxY - minY >= 0.5f)) return false;
+        if (!(extent.maxX - extent.minX >= 0.5f && extent.maxY - extent.minY >= 0.5f)) return false;
     }
     return true;
 }

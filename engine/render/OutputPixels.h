@@ -32,6 +32,10 @@ struct OutputMapping {
     }
 };
 
+// Pixels a backend may draw past a box's or a turned picture's outline,
+// rounding it.
+constexpr int kRoundingMargin = 2;
+
 // An edge rounded to whole pixels: the first pixel whose centre lies past it.
 int roundedEdge(float v);
 

@@ -1,6 +1,7 @@
 // The combo badge over a large pop: the group's size and its points, with a
 // burst of sparks, bouncing in and gone after about a second.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/action/Actions.h"
 #include "engine/anim/ParticleSystem.h"
@@ -15,8 +16,7 @@ constexpr int kBadgeZ = 22;
 constexpr float kBadgeScale = 0.5f;
 constexpr float kPointsScale = 1.5f;
 constexpr float kSparksWait = 0.594f;
-constexpr float kPeakBounce = 2.4f;  // the largest scale of the bounce keys
-constexpr float kClearance = 6.f;    // pixels between the group and the text
+constexpr float kClearance = 6.f;  // pixels between the group and the text
 
 // Scale keys: the scale reached and the frames it takes.
 struct ScaleKey {
@@ -25,6 +25,11 @@ struct ScaleKey {
 };
 constexpr ScaleKey kBounce[] = {{0.4f, 1}, {1.8f, 4}, {2.4f, 2}, {2.1f, 1}, {1.8f, 2}, {2.0f, 2}, {2.0f, 12}};
 constexpr ScaleKey kSparks[] = {{0.4f, 8}, {1.0f, 4}};
+// The largest scale the bounce reaches.
+constexpr float kPeakBounce =
+    std::max_element(std::begin(kBounce), std::end(kBounce), [](const ScaleKey& a, const ScaleKey& b) {
+        return a.scale < b.scale;
+    })->scale;
 
 template <size_t N>
 std::vector<eng::RefPtr<eng::FiniteTimeAction>> keyed(const ScaleKey (&keys)[N]) {
